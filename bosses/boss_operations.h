@@ -1,0 +1,54 @@
+// What the enemy manager calls of the mid-bosses and bosses. Each takes the
+// record it acts on; the enemy pass calls it once per frame by the kind.
+#pragma once
+
+#include "core/enemy.h"
+
+// ---- mid-bosses ----------------------------------------------------------
+void UpdateStage1Midboss(Enemy* e);        // kind 100, whole frame
+// Kind 101 in phase 10: the part's death, ending in ClearEnemy. (Registration
+// in the parent's Child slot and the placement are done by the enemy update.)
+void UpdateStage1MidbossPart(Enemy* e);
+void Stage2MidbossEntry(Enemy* e);         // kind 110 phase 0
+void Stage2MidbossPhase1(Enemy* e);
+void Stage2MidbossDeath(Enemy* e);         // every frame of phase 10; ends with ClearEnemy
+void Stage2MidbossMove(Enemy* e);
+// When BreakGauge is 0 and Phase is neither 0 nor 2: refill, sweep the box,
+// n explosions, sound; result 1. Otherwise 0.
+int BreakGaugeBurst(Enemy* e, int n);
+void UpdateStage3Midboss(Enemy* e);        // kind 120
+void UpdateStage3MidbossPod(Enemy* e);     // kind 121
+void LayoutStage3MidbossPodHitRects(Enemy* e);
+void UpdateStage4Midboss(Enemy* e);        // kind 130
+void UpdateStage5Midboss(Enemy* e);        // kind 140
+void LayoutStage5MidbossHitRects(Enemy* e);
+void DrawStage3Midboss(Enemy* e);
+void DrawStage4Midboss(Enemy* e);
+
+// ---- bosses ----------------------------------------------------------------
+void UpdateStage1Boss(Enemy* e);           // kind 200
+void UpdateStage1BossPart(Enemy* e);       // kind 202
+void UpdateStage2Boss(Enemy* e);           // kind 210
+void Stage3BossPhase1(Enemy* e);           // kind 220 (its frame driver is the enemy update)
+void Stage3BossPhase2(Enemy* e);           // ends by setting Phase 3 and clearing TimedOut
+void Stage3BossPhase3(Enemy* e);
+void Stage3BossDeath(Enemy* e);            // every frame of phase 10
+void Stage3BossMove(Enemy* e);             // MoveMode 100 descends, then sets MoveMode 0
+void Stage3BossBreakGaugeBurst(Enemy* e);
+void UpdateStage3BossDrone(Enemy* e);      // kind 221
+int Stage4BossPattern4(Enemy* e);          // also kind 0's state-1 step
+void Stage4BossPlaceAnchors(Enemy* e);
+void Stage4BossPlaceMuzzles(Enemy* e);
+void UpdateStage4Boss(Enemy* e);           // kind 230
+void UpdateStage5Boss(Enemy* e);           // kind 240
+void UpdateOrbRing(Enemy* e);              // kind 241
+void UpdateExtraBoss(Enemy* e);            // kind 250
+void UpdateExtraBossEmitter(Enemy* e);     // kind 251 state-1 step
+void UpdateExtraBossMine(Enemy* e);        // kind 252
+void UpdateExtraBossTurret(Enemy* e);      // kind 253 state-1 step
+void EnemyKind0Death(Enemy* e);            // kind 0's death
+void DrawStage1Boss(Enemy* e);
+void DrawStage2Boss(Enemy* e);
+void DrawStage4Boss(Enemy* e);
+void DrawStage5Boss(Enemy* e);
+void DrawExtraBoss(Enemy* e);

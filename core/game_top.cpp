@@ -1,0 +1,166 @@
+#include "core/game_top.h"
+
+#include <cstdio>
+
+#include "archive/file_access.h"
+#include "core/fade_text.h"
+#include "core/game_scene.h"
+#include "core/game_state.h"
+#include "core/resources.h"
+#include "menus/config_file.h"
+#include "menus/progress_file.h"
+#include "menus/score_file.h"
+#include "menus/screens.h"
+#include "platform/platform.h"
+
+int LastFrameEnd = 0;
+int FpsWindowStart = 0;
+float FpsFrameCount = 0.0f;
+float FpsValue = 0.0f;
+int FpsShown = 0;
+
+namespace {
+
+// Makes a save folder unless something of that name can already be opened.
+void EnsureFolder(const char* name) {
+  FILE* f = std::fopen(name, "r");
+  if (f == nullptr) {
+    CreateDirectoryA(name, nullptr);
+  } else {
+    std::fclose(f);
+  }
+}
+
+// Escape quits and Space returns to the title, in every screen.
+}  // namespace
+
+void CheckQuitKeys() {
+  if (IsKeyDown(KeyEscape) == 1) ChangeScene(SceneQuit);
+  if (IsKeyDown(KeySpace) == 1) ChangeScene(SceneTitle);
+}
+
+namespace {
+
+void RunSceneTurn() {
+  switch (CurrentScene) {
+    case SceneTitle: TitleScene(); break;
+    case SceneGame: GameScene(); break;
+    case SceneModeSelect: ModeSelectScene(); break;
+    case SceneShipSelect: ShipSelectScene(); break;
+    case SceneSplash: SplashScene(); break;
+    case SceneNameEntry: NameEntryScene(); break;
+    case SceneResult: ResultScene(); break;
+    case SceneRanking: RankingScene(); break;
+    case SceneConfig: ConfigScene(); break;
+    case SceneReplaySelect: ReplaySelectScene(); break;
+    case SceneStageSelect: StageSelectScene(); break;
+    case SceneQuit: break;
+    default:
+      // Drawn to the back buffer and never flipped, as the screens flip their own frames.
+      DrawFormattedText(240, 40, WhiteColour, "遷移先が不明です");
+      break;
+  }
+}
+
+}  // namespace
+
+int GameMain() {
+  SetLogFileEnabled(0);
+  if (MessageBoxA(nullptr, "Full screen？", "Screen Select", MbYesNo) == IdYes) {
+    SetWindowedMode(0);
+  } else {
+    SetWindowedMode(1);
+  }
+  SetScreenMode(640, 480, 16, 60);
+  if (InitPlatform() == -1) return -1;
+  EnsureFolder("file");
+  EnsureFolder("replay");
+  RunGame();
+  EndPlatform();
+  return 0;
+}
+
+void RunGame() {
+  SetWindowTitle("KESTRIN");
+  SetWindowIcon(102);
+  SetUseArchive(1);
+  SetArchiveExtension("dat");
+  SetArchiveKeyString(KESTRIN_ARCHIVE_KEY);
+  SetDrawTarget(-2);
+  SetSoundLoadMode(0);
+  LoadImages();
+  LoadProgress();
+  LoadConfig();
+  LoadScores();
+  LoadSoundEffects();
+  for (int i = 0; i < 100; i++) SetSoundVolume(Config[ConfigSeVolume] * 100, SoundHandles[i]);
+  for (int i = 0; i < 5; i++) ButtonMasks[i] = Config[i];
+  WhiteColour = MakeColour(255, 255, 255);
+  PreviousSceneId = CurrentScene;
+  CurrentScene = SceneTitle;
+  ClearScreen();
+  RunSceneLoop();
+}
+
+void RunSceneLoop() {
+  for (;;) {
+    if (PumpMessages() != 0) break;
+    RunSceneTurn();
+    if (CurrentScene == SceneQuit) break;
+  }
+}
+
+void ConfigScene() {
+  ClearConfigState();
+  LoadConfig();
+  for (int& c : InputHoldCounters) c = 0;
+  UpdateWallUnlocks();
+  SceneState = 0;
+  while (PumpMessages() == 0) {
+    ClearScreen();
+    UpdateConfigScreen();
+    CheckQuitKeys();
+    SetBlendMode(BlendAlpha, 150);
+    DrawImageRotated(320, 240, 1.0, 0.0, TitleBackImage, 1, 0, 0);
+    SetBlendMode(BlendAlpha, 255);
+    DrawConfigScreen();
+    DrawSidePanels();
+    FlipScreen();
+    if (CurrentScene != SceneConfig) {
+      SaveConfig();
+      LoadConfig();
+      for (int i = 0; i < 5; i++) ButtonMasks[i] = Config[i];
+      break;
+    }
+  }
+  for (int& c : InputHoldCounters) c = 0;
+}
+
+void DrawSidePanels() {
+  int wall = Config[ConfigWall];
+  if (wall < 0 || wall > 7) wall = 0;
+  DrawImageRegion(0, 0, 0, 0, 140, 480, WallImages[wall], 0);
+  DrawImageRegion(500, 0, 500, 0, 140, 480, WallImages[wall], 0);
+}
+
+void UpdateFps() {
+  FpsFrameCount += 1.0f;
+  int elapsed = LastFrameEnd - FpsWindowStart;
+  if (elapsed > 1000) {
+    FpsValue = FpsFrameCount / static_cast<float>(elapsed) * 1000.0f;
+    FpsWindowStart = LastFrameEnd;
+    FpsFrameCount = 0.0f;
+  }
+}
+
+void DrawFps() {
+  FpsShown = static_cast<int>(FpsValue);
+  SetBlendMode(BlendAlpha, 255);
+  DrawImage(508, 460, GlyphTable['F'], 1);
+  DrawImage(520, 460, GlyphTable['P'], 1);
+  DrawImage(532, 460, GlyphTable['S'], 1);
+  SetBlendMode(BlendAlpha, 255);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", FpsShown);
+  DrawTextRight(text, 452, 460, 255, 0, 0);
+}

@@ -1,0 +1,42 @@
+// Items: medals, bomb and extra-life items, score and small items. The ship's
+// touch tests (HitTestPlayer, CollectItems) are declared with the player block.
+#pragma once
+
+#include "core/object_list.h"
+
+struct StateHasher;
+
+struct Item {
+  unsigned char Alive;
+  double PosX, PosY;
+  double VelX, VelY;
+  double FallSpeed;
+  double Angle;
+  double Scale;
+  double BoxLeft, BoxRight, BoxTop, BoxBottom;   // pick-up rectangle
+  int Kind;                       // ItemKind 0..4
+  int Width, Height;              // 80 x 80 from every creator
+  int AnimCounter, AnimFrame;
+  int MoveState;
+  int StateCounter;
+  int Age;
+  int Value;
+  int ScoreGiven;
+};
+
+extern ObjectList<Item> ItemList;
+
+enum { ItemMedal = 0, ItemBomb = 1, ItemExtraLife = 2, ItemScore = 3, ItemSmall = 4 };
+
+// Appends a copy of a filled item.
+void AddItem(const Item* item);
+// A medal at (x, y) heading down at `speed` (0 at rest), appended with AddItem.
+void AddMedal(double x, double y, double speed);
+// One frame of one live item: its motion by kind, the move, the pick-up box.
+void UpdateItem(Item* item);
+// The medal's motion: pop-in, fall, homing, and its worth by age.
+void AnimateItem(Item* item);
+void DrawItem(Item* item);
+void ClearItems();
+
+void HashItems(StateHasher& h);

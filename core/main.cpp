@@ -1,0 +1,3 @@
+#include "core/game_top.h"
+
+int main(int, char**) { return GameMain(); }

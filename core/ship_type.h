@@ -1,0 +1,63 @@
+// What the five ship types share: their table of constants and the steps
+// every type's volley, options and headings are made of.
+#pragma once
+
+#include "core/enemy.h"
+
+// One row per ship type.
+struct ShipTypeRow {
+  const char* Name;
+  double NormalSpeed;       // steering speed
+  double SlowSpeed;         // once SHOT has been held 20 frames
+  double AimOffsetY;        // PlayerAimY = PlayerY - this
+  int BankDivisor;          // BankFrame = BankCounter / this
+  int BankFrameLimit;       // BankFrame spans -limit..limit
+  int TrailAlways;          // 1: the trail grows every frame; 0: only while moving
+  int FocusEntryCount;      // SHOT held this long (previous frame) enters focus
+  int ShipKind, BurstShipKind;       // volley from the ship
+  int OptionKind, BurstOptionKind;   // volley from the options
+  int VolleyCap;            // more live shots of the counted kind skip the volley
+  int VolleySound;
+  int FocusSound;           // -1: no focus volley
+};
+
+extern const ShipTypeRow ShipTypeTable[];
+// The row of PlayerShipType (type 0's row for a value outside 0..4).
+const ShipTypeRow& CurrentShipRow();
+
+// Motion turns degrees into radians with pi/180 in single precision; headings
+// from atan2 come back with single-precision pi.
+constexpr double MotionRadians = 0.01745329238474369;
+constexpr double SinglePi = 3.1415927410125732;
+
+double CosDegrees(double degrees);
+double SinDegrees(double degrees);
+// Heading in degrees (-180..180) from (x, y) to (tx, ty).
+double HeadingTo(double x, double y, double tx, double ty);
+// The angle brought into 0..360 (360 itself becomes 0).
+double WrapDegrees(double a);
+// Turns a toward target by at most step degrees the shorter way (half a turn
+// either way counts as turning up); the result is kept in 0..360.
+double TurnToward(double a, double target, double step);
+// Moves (x, y) 15 pixels straight toward (tx, ty), or onto it from 15 or less.
+void FlyOptionToward(double& x, double& y, double tx, double ty);
+// The point enemies are aimed at by the ship's helpers: the first anchor point
+// of kind 33, 16 above the centre of kind 120, else the centre.
+void EnemyAimPoint(const Enemy* enemy, double& x, double& y);
+
+// Live player shots of one kind.
+int CountLiveShots(int kind);
+// The timer step every type's volley shares: returns true when a volley
+// leaves this frame. Nothing moves while more than `cap` shots of
+// `countedKind` live.
+bool StepVolleyTimers(int countedKind, int cap);
+// The focus volley's timer: true when it fires this frame.
+bool StepFocusTimer();
+// A volley or focus sound (none in the ship-select preview).
+void PlayVolleySound(int sound);
+// The volley kinds of the current ship type, by BurstActive.
+int VolleyShipKind();
+int VolleyOptionKind();
+// Ends the FocusMode step of every type: entering at the entry count, off
+// once SHOT was let go.
+void EndFocusStep();

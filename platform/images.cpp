@@ -1,0 +1,79 @@
+// Picture handles: loading through the data-file hook, cutting, sizes.
+#include <cstdio>
+
+#include "platform/data_stream.h"
+#include "platform/platform_internal.h"
+
+namespace {
+
+// Handle h names PictureTable[h - 1]; 0 and -1 name nothing.
+std::vector<PictureRecord> PictureTable;
+
+int AddPicture(const PictureRecord& record) {
+  PictureTable.push_back(record);
+  return static_cast<int>(PictureTable.size());
+}
+
+}  // namespace
+
+const PictureRecord* FindPicture(int handle) {
+  if (handle <= 0 || handle > static_cast<int>(PictureTable.size())) return nullptr;
+  const PictureRecord& p = PictureTable[handle - 1];
+  return p.Pixels ? &p : nullptr;
+}
+
+void ReleasePictures() { PictureTable.clear(); }
+
+int LoadImageFile(const char* path, int flags) {
+  if (path == nullptr) return -1;
+  std::vector<unsigned char> bytes;
+  if (!ReadDataFile(path, bytes)) return -1;
+  auto pixels = std::make_shared<std::vector<uint32_t>>();
+  int w = 0, h = 0;
+  if (!DecodePng(bytes, *pixels, &w, &h)) return -1;
+  PictureRecord record;
+  record.Pixels = pixels;
+  record.Stride = w;
+  record.Width = w;
+  record.Height = h;
+  return AddPicture(record);
+}
+
+int CreateImageFromPixels(const uint32_t* argb, int width, int height) {
+  if (argb == nullptr || width <= 0 || height <= 0) return -1;
+  auto pixels = std::make_shared<std::vector<uint32_t>>(argb, argb + static_cast<size_t>(width) * height);
+  PictureRecord record;
+  record.Pixels = pixels;
+  record.Stride = width;
+  record.Width = width;
+  record.Height = height;
+  return AddPicture(record);
+}
+
+int CutSubImage(int srcX, int srcY, int width, int height, int picture) {
+  const PictureRecord* parent = FindPicture(picture);
+  if (parent == nullptr || width <= 0 || height <= 0) return -1;
+  // Clip the rectangle to the parent so a cut can never reach outside its pixels.
+  long long x0 = srcX, y0 = srcY;
+  long long x1 = x0 + width, y1 = y0 + height;
+  if (x0 < 0) x0 = 0;
+  if (y0 < 0) y0 = 0;
+  if (x1 > parent->Width) x1 = parent->Width;
+  if (y1 > parent->Height) y1 = parent->Height;
+  if (x1 <= x0 || y1 <= y0) return -1;
+  PictureRecord record;
+  record.Pixels = parent->Pixels;
+  record.Stride = parent->Stride;
+  record.OriginX = parent->OriginX + static_cast<int>(x0);
+  record.OriginY = parent->OriginY + static_cast<int>(y0);
+  record.Width = static_cast<int>(x1 - x0);
+  record.Height = static_cast<int>(y1 - y0);
+  return AddPicture(record);
+}
+
+int GetImageSize(int handle, int* width, int* height) {
+  const PictureRecord* p = FindPicture(handle);
+  if (width != nullptr) *width = p != nullptr ? p->Width : 0;
+  if (height != nullptr) *height = p != nullptr ? p->Height : 0;
+  return p != nullptr ? 0 : -1;
+}

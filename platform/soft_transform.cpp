@@ -1,0 +1,206 @@
+// Turned, scaled and mapped picture draws of the software renderer. Each one walks
+// the destination pixels and maps each pixel centre back into the picture, so no
+// destination pixel is drawn twice and nothing outside the picture is read.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/soft_renderer.h"
+
+namespace {
+
+constexpr double TwoPi = 6.283185307179586;
+
+// Limits t of f0 + df t to [0, limit); widened by one on each side, the caller checks exactly.
+void NarrowSpan(double f0, double df, double limit, long long* lo, long long* hi) {
+  if (df == 0.0) {
+    if (!(f0 >= 0.0 && f0 < limit)) *hi = *lo;
+    return;
+  }
+  double a = (0.0 - f0) / df, b = (limit - f0) / df;
+  if (a > b) std::swap(a, b);
+  // Spans are at most a screen wide, so clamping keeps the casts in range.
+  a = std::clamp(a, -2.0, 1.0e6);
+  b = std::clamp(b, -2.0, 1.0e6);
+  *lo = std::max(*lo, static_cast<long long>(std::floor(a)) - 1);
+  *hi = std::min(*hi, static_cast<long long>(std::ceil(b)) + 1);
+}
+
+struct GaugeRange {
+  bool Active = false;
+  double StartPercent = 0.0, EndPercent = 100.0;
+};
+
+// Whether the picture point (u, v) lies in the swept part: clockwise from 12 o'clock.
+bool InGauge(const GaugeRange& g, double u, double v, double centreU, double centreV) {
+  double theta = std::atan2(u - centreU, -(v - centreV));
+  if (theta < 0.0) theta += TwoPi;
+  double percent = theta * 100.0 / TwoPi;
+  return percent >= g.StartPercent && percent < g.EndPercent;
+}
+
+void DrawTransformed(int x, int y, double scale, double angle, const PictureRecord& p, int trans,
+                     bool turnX, bool turnY, const GaugeRange& gauge) {
+  const int w = p.Width, h = p.Height;
+  // The pivot sits on the pixel corner at half the size, so scale 1 and angle 0
+  // land exactly where a plain draw at (x - w / 2, y - h / 2) would.
+  const double pivotU = w / 2, pivotV = h / 2;
+  const double c = std::cos(angle), s = std::sin(angle);
+  double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+  const double cornerU[4] = {-pivotU, w - pivotU, w - pivotU, -pivotU};
+  const double cornerV[4] = {-pivotV, -pivotV, h - pivotV, h - pivotV};
+  for (int i = 0; i < 4; i++) {
+    double dx = scale * (c * cornerU[i] - s * cornerV[i]);
+    double dy = scale * (s * cornerU[i] + c * cornerV[i]);
+    minX = std::min(minX, dx);
+    maxX = std::max(maxX, dx);
+    minY = std::min(minY, dy);
+    maxY = std::max(maxY, dy);
+  }
+  long long x0 = static_cast<long long>(std::floor(std::max(x + minX, -1.0)));
+  long long x1 = static_cast<long long>(std::ceil(std::min(x + maxX, ScreenWidth + 1.0)));
+  long long y0 = static_cast<long long>(std::floor(std::max(y + minY, -1.0)));
+  long long y1 = static_cast<long long>(std::ceil(std::min(y + maxY, ScreenHeight + 1.0)));
+  x0 = std::max(x0, 0ll);
+  y0 = std::max(y0, 0ll);
+  x1 = std::min(x1, static_cast<long long>(ScreenWidth));
+  y1 = std::min(y1, static_cast<long long>(ScreenHeight));
+  if (x0 >= x1 || y0 >= y1) return;
+  const double inv = 1.0 / scale;
+  const double stepU = inv * c, stepV = -inv * s;
+  const double centreU = w / 2.0, centreV = h / 2.0;
+  // Inner loops step in 16.16 fixed point; a row's span is trimmed to the exact
+  // pixels inside the picture first, so the loop itself needs no bounds test.
+  constexpr double One = 65536.0;
+  const long long stepUf = std::llround(stepU * One), stepVf = std::llround(stepV * One);
+  const long long limitU = static_cast<long long>(w) << 16, limitV = static_cast<long long>(h) << 16;
+  PlotSetup setup = MakePlotSetup(trans);
+  const uint32_t* base = PictureRow(p, 0);
+  const size_t stride = static_cast<size_t>(p.Stride);
+  WithPlotter(setup, [&](auto plot) {
+    for (long long py = y0; py < y1; py++) {
+      const double dy = py + 0.5 - y;
+      const double dx0 = x0 + 0.5 - x;
+      const double u0 = pivotU + inv * (c * dx0 + s * dy);
+      const double v0 = pivotV + inv * (-s * dx0 + c * dy);
+      long long lo = 0, hi = x1 - x0;
+      NarrowSpan(u0, stepU, w, &lo, &hi);
+      NarrowSpan(v0, stepV, h, &lo, &hi);
+      if (lo >= hi || !(std::fabs(u0) < 1.0e12) || !(std::fabs(v0) < 1.0e12)) continue;
+      const long long u0f = static_cast<long long>(std::floor(u0 * One));
+      const long long v0f = static_cast<long long>(std::floor(v0 * One));
+      auto inside = [&](long long t) {
+        long long uf = u0f + stepUf * t, vf = v0f + stepVf * t;
+        return uf >= 0 && uf < limitU && vf >= 0 && vf < limitV;
+      };
+      // u and v are linear in t, so the inside pixels form one run.
+      while (lo < hi && !inside(lo)) lo++;
+      while (hi > lo && !inside(hi - 1)) hi--;
+      uint32_t* row = BackBuffer.data() + static_cast<size_t>(py) * ScreenWidth + x0;
+      long long uf = u0f + stepUf * lo, vf = v0f + stepVf * lo;
+      for (long long t = lo; t < hi; t++, uf += stepUf, vf += stepVf) {
+        int iu = static_cast<int>(uf >> 16), iv = static_cast<int>(vf >> 16);
+        if (gauge.Active && !InGauge(gauge, (uf + 0.5) / One, (vf + 0.5) / One, centreU, centreV)) continue;
+        if (turnX) iu = w - 1 - iu;
+        if (turnY) iv = h - 1 - iv;
+        plot(row + t, base[static_cast<size_t>(iv) * stride + iu]);
+      }
+    }
+  });
+}
+
+struct QuadTriangle {
+  double Ax, Ay, Bx, By, Cx, Cy;
+  double Ua, Va, Ub, Vb, Uc, Vc;
+  double Area;
+};
+
+double Edge(double ax, double ay, double bx, double by, double px, double py) {
+  return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
+
+QuadTriangle MakeTriangle(double ax, double ay, double bx, double by, double cx, double cy, double ua,
+                          double va, double ub, double vb, double uc, double vc) {
+  QuadTriangle t{ax, ay, bx, by, cx, cy, ua, va, ub, vb, uc, vc, 0.0};
+  t.Area = Edge(ax, ay, bx, by, cx, cy);
+  return t;
+}
+
+// Maps (px, py) through the triangle; false when the point is outside it.
+bool MapThroughTriangle(const QuadTriangle& t, double px, double py, double* u, double* v) {
+  if (t.Area == 0.0) return false;
+  double w0 = Edge(t.Bx, t.By, t.Cx, t.Cy, px, py) / t.Area;
+  double w1 = Edge(t.Cx, t.Cy, t.Ax, t.Ay, px, py) / t.Area;
+  double w2 = Edge(t.Ax, t.Ay, t.Bx, t.By, px, py) / t.Area;
+  if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) return false;
+  *u = w0 * t.Ua + w1 * t.Ub + w2 * t.Uc;
+  *v = w0 * t.Va + w1 * t.Vb + w2 * t.Vc;
+  return true;
+}
+
+}  // namespace
+
+int DrawImageRotated(int x, int y, double scale, double angle, int handle, int trans, int turnX,
+                     int turnY) {
+  if (handle == 0 || handle == -1) return 0;
+  const PictureRecord* p = FindPicture(handle);
+  if (p == nullptr) return -1;
+  if (BackBuffer.empty() || !std::isfinite(scale) || !std::isfinite(angle) || scale == 0.0) return 0;
+  if (angle == 0.0 && scale == 1.0) {
+    BlitRegion(x - p->Width / 2, y - p->Height / 2, 0, 0, p->Width, p->Height, *p, trans, turnX != 0,
+               turnY != 0);
+    return 0;
+  }
+  DrawTransformed(x, y, scale, angle, *p, trans, turnX != 0, turnY != 0, GaugeRange());
+  return 0;
+}
+
+int DrawCircularGauge(int x, int y, double percent, int handle, double startPercent, double scale) {
+  if (handle == 0 || handle == -1) return 0;
+  const PictureRecord* p = FindPicture(handle);
+  if (p == nullptr) return -1;
+  if (BackBuffer.empty() || !std::isfinite(scale) || scale == 0.0) return 0;
+  if (!(percent > startPercent) || percent <= 0.0 || startPercent >= 100.0) return 0;
+  GaugeRange gauge;
+  gauge.Active = !(startPercent <= 0.0 && percent >= 100.0);
+  gauge.StartPercent = startPercent;
+  gauge.EndPercent = percent;
+  DrawTransformed(x, y, scale, 0.0, *p, 1, false, false, gauge);
+  return 0;
+}
+
+int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle,
+                  int trans) {
+  if (handle == 0 || handle == -1) return 0;
+  const PictureRecord* p = FindPicture(handle);
+  if (p == nullptr) return -1;
+  if (BackBuffer.empty()) return 0;
+  const double w = p->Width, h = p->Height;
+  // Two triangles share the diagonal from the top left to the bottom right; a pixel
+  // on it belongs to the first, so blended quads show no seam.
+  QuadTriangle first = MakeTriangle(x1, y1, x2, y2, x3, y3, 0, 0, w, 0, w, h);
+  QuadTriangle second = MakeTriangle(x1, y1, x3, y3, x4, y4, 0, 0, w, h, 0, h);
+  long long left = std::min({x1, x2, x3, x4}), right = std::max({x1, x2, x3, x4});
+  long long top = std::min({y1, y2, y3, y4}), bottom = std::max({y1, y2, y3, y4});
+  left = std::max(left, 0ll);
+  top = std::max(top, 0ll);
+  right = std::min(right + 1, static_cast<long long>(ScreenWidth));
+  bottom = std::min(bottom + 1, static_cast<long long>(ScreenHeight));
+  if (left >= right || top >= bottom) return 0;
+  PlotSetup setup = MakePlotSetup(trans);
+  WithPlotter(setup, [&](auto plot) {
+    for (long long py = top; py < bottom; py++) {
+      uint32_t* row = BackBuffer.data() + static_cast<size_t>(py) * ScreenWidth;
+      for (long long px = left; px < right; px++) {
+        double u, v;
+        const double cx = px + 0.5, cy = py + 0.5;
+        if (!MapThroughTriangle(first, cx, cy, &u, &v) && !MapThroughTriangle(second, cx, cy, &u, &v)) {
+          continue;
+        }
+        int iu = std::clamp(static_cast<int>(std::floor(u)), 0, p->Width - 1);
+        int iv = std::clamp(static_cast<int>(std::floor(v)), 0, p->Height - 1);
+        plot(row + px, PicturePixel(*p, iu, iv));
+      }
+    }
+  });
+  return 0;
+}

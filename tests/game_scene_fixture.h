@@ -1,0 +1,93 @@
+// A fresh working folder and a headless platform for the game-scene and enemy
+// tests, with every run flag back at its default.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+#include "core/game_scene.h"
+#include "core/game_state.h"
+#include "core/game_top.h"
+#include "core/object_lists.h"
+#include "core/player.h"
+#include "core/stage_state.h"
+#include "menus/config_file.h"
+#include "platform/platform.h"
+
+inline void ResetRunFlagsForTest() {
+  CurrentScene = SceneGame;
+  PreviousSceneId = 0;
+  DifficultyMode = 1;
+  SelectedShip = 0;
+  UnrankedVariant = 0;
+  PracticeRun = 0;
+  PracticeStart = 0;
+  ReplayPlayback = 0;
+  AttractDemo = 0;
+  Paused = 0;
+  RetryRequest = 0;
+  ContinueCount = 0;
+  PausedThisRun = 0;
+  for (int& r : RunRecord) r = 0;
+  for (char& c : PlayerName) c = 0;
+  for (int i = 0; i < 5; i++) ButtonMasks[i] = 16 << i;
+  LastFrameEnd = 0;
+  FpsWindowStart = 0;
+  FpsFrameCount = 0.0f;
+  FpsValue = 0.0f;
+  BurstActive = 0;
+  PlayerAimX = 320;
+  PlayerAimY = 400;
+}
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldDir_ = std::filesystem::current_path();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name) {
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    dir_ = std::filesystem::temp_directory_path() /
+           ("kestrin_scene_" + std::to_string(::getpid()) + "_" + name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "file");
+    std::filesystem::create_directories(dir_ / "replay");
+    std::filesystem::current_path(dir_);
+    ClearHeadlessScript();
+    StartPlatform(0);
+    ResetRunFlagsForTest();
+  }
+  void TearDown() override {
+    if (started_) EndPlatform();
+    started_ = false;
+    ClearHeadlessScript();
+    ConfigureHeadless(HeadlessOptions());
+    ResetRunFlagsForTest();
+    std::filesystem::current_path(oldDir_);
+    std::filesystem::remove_all(dir_);
+  }
+  // A headless platform with the software renderer (1) or none (0).
+  void StartPlatform(int renderMode, int maxFrames = -1) {
+    if (started_) EndPlatform();
+    HeadlessOptions o;
+    o.Enabled = 1;
+    o.RenderMode = renderMode;
+    o.MaxFrames = maxFrames;
+    ConfigureHeadless(o);
+    ASSERT_EQ(InitPlatform(), 0);
+    started_ = true;
+  }
+  // For tests that run GameMain, which starts and ends the platform itself.
+  void StopPlatform() {
+    if (started_) EndPlatform();
+    started_ = false;
+  }
+  std::filesystem::path oldDir_, dir_;
+  bool started_ = false;
+};
