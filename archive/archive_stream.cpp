@@ -23,6 +23,18 @@ int FailStream(ArchiveStream* stream) {
   return -1;
 }
 
+// Whether a Huffman layer carrying `coded` bytes can be what the archive file
+// holds: its code and uncoded middle must fit, and every byte the code gives
+// takes one bit at least. Checked before the buffers are allocated.
+bool HuffmanLayerFits(const ArchiveStream* s, uint64_t coded, uint64_t available) {
+  const uint64_t h = s->Entry.HuffmanSize;
+  const uint64_t span = uint64_t{s->Archive->Header.HuffmanSpan} * 1024;
+  const bool partial = s->Archive->Header.HuffmanSpan != ArchiveWholeSpan && coded > span * 2;
+  if (h > available || coded > MaxDecodedSize) return false;
+  if (partial) return coded - span * 2 <= available - h && span * 2 <= h * 8;
+  return coded <= h * 8;
+}
+
 // Reads the Huffman code of `coded` bytes (the whole file, or its LZ stream)
 // into `out`, together with the uncoded middle when the span covers only the
 // head and the tail. `available` is what the archive file holds from the data on.
@@ -31,7 +43,7 @@ bool ReadHuffmanLayer(ArchiveStream* s, uint64_t coded, unsigned char* out, uint
   const uint64_t span = uint64_t{s->Archive->Header.HuffmanSpan} * 1024;
   const bool partial = s->Archive->Header.HuffmanSpan != ArchiveWholeSpan && coded > span * 2;
   const uint64_t middle = partial ? coded - span * 2 : 0;
-  if (h > available || middle > available - h) return false;
+  if (!HuffmanLayerFits(s, coded, available)) return false;
   unsigned char* code = Allocate(s->Work, h);
   if (code == nullptr) return false;
   const ArchiveKey* key = s->NoKey ? nullptr : &s->Key;
@@ -103,12 +115,13 @@ int ArchiveStreamOpen(ArchiveStream* stream, ArchiveRecord* archive, const std::
       return FailStream(stream);
     }
   } else if (!lz) {
+    if (!HuffmanLayerFits(stream, e.Size, available)) return FailStream(stream);
     unsigned char* out = Allocate(stream->Decoded, e.Size);
     if (out == nullptr || !ReadHuffmanLayer(stream, e.Size, out, available)) {
       return FailStream(stream);
     }
   } else {
-    if (e.LzSize > MaxDecodedSize) return FailStream(stream);
+    if (!HuffmanLayerFits(stream, e.LzSize, available)) return FailStream(stream);
     std::unique_ptr<unsigned char[]> lzStream;
     unsigned char* coded = Allocate(lzStream, e.LzSize);
     if (coded == nullptr || !ReadHuffmanLayer(stream, e.LzSize, coded, available) ||

@@ -30,17 +30,35 @@ int PlainEofOp(StreamHandle h) { return h == 0 ? -1 : IsPlainFileEof(AsPlain(h))
 int PlainIdleOp(StreamHandle h) { return h == 0 ? -1 : CheckPlainFileIdle(AsPlain(h)); }
 
 constexpr StreamOps ArchiveTable = {
-    ArchiveDirOpen,           ArchiveDirClose,     ArchiveDirTell,
-    ArchiveDirSeek,           ArchiveDirRead,      ArchiveDirEof,
-    ArchiveDirIdleCheck,      ArchiveDirChangeDir, ArchiveDirGetDir,
-    ArchiveDirGetDirWithSize, ArchiveDirFindFirst, ArchiveDirFindNext,
-    ArchiveDirFindClose,
+    ArchiveDirOpen,            // open
+    ArchiveDirClose,           // close
+    ArchiveDirTell,            // tell
+    ArchiveDirSeek,            // seek
+    ArchiveDirRead,            // read
+    ArchiveDirEof,             // end-of-file test
+    ArchiveDirIdleCheck,       // idle check
+    ArchiveDirChangeDir,       // change directory
+    ArchiveDirGetDir,          // get directory
+    ArchiveDirGetDirWithSize,  // get directory with size
+    ArchiveDirFindFirst,       // find first
+    ArchiveDirFindNext,        // find next
+    ArchiveDirFindClose,       // find close
 };
 
 constexpr StreamOps PlainTable = {
-    PlainOpenOp,        PlainCloseOp,      PlainTellOp,        PlainSeekOp, PlainReadOp,
-    PlainEofOp,         PlainIdleOp,       ChangePlainDir,     GetPlainDir, GetPlainDirWithSize,
-    FindFirstPlainFile, FindNextPlainFile, CloseFindPlainFile,
+    PlainOpenOp,          // open
+    PlainCloseOp,         // close
+    PlainTellOp,          // tell
+    PlainSeekOp,          // seek
+    PlainReadOp,          // read
+    PlainEofOp,           // end-of-file test
+    PlainIdleOp,          // idle check
+    ChangePlainDir,       // change directory
+    GetPlainDir,          // get directory
+    GetPlainDirWithSize,  // get directory with size
+    FindFirstPlainFile,   // find first
+    FindNextPlainFile,    // find next
+    CloseFindPlainFile,   // find close
 };
 
 // The archive layer is in force from the start.

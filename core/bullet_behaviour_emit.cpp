@@ -14,6 +14,14 @@ void SpawnChild(const EnemyBullet* b, int type, double angle, double speed) {
   SpawnEnemyBullet(type, nullptr, b->PosX, b->PosY, angle, speed, 0.0, 0.0);
 }
 
+// Param2 + 3 bullets; kept to 0..360 so a stray parameter cannot stall a frame.
+int FanSize(double param2) {
+  const double n = param2 + 3;
+  if (!(n > 0)) return 0;
+  if (n > 360) return 360;
+  return static_cast<int>(n);
+}
+
 void FaceVelocity(EnemyBullet* b) { b->Angle = std::atan2(b->VelY, b->VelX) * 180.0 / DrawPi; }
 }  // namespace
 
@@ -49,7 +57,7 @@ void UpdateBulletType27(EnemyBullet* b) {
     AimBulletAtPlayer(b);
     if (b->BulletCounts[0] < 10) {
       const int k = b->BulletCounts[0];
-      const int n = static_cast<int>(b->Param2 + 3);
+      const int n = FanSize(b->Param2);
       const double speed = (DifficultyMode == 0 ? 2.0 : 3.0) + 0.3 * k;
       if (b->Param1 == 0.0) {
         for (int i = 0; i < n; i++) SpawnChild(b, 7, b->Angle + 40 * i - 20 * (n - 1), speed);

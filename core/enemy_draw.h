@@ -11,3 +11,5 @@ void DrawEnemySprite(int picture, int tint, double x, double y, double scale, do
                      double alpha);
 // The small life gauge while GaugeTimer runs; counts the timer down.
 void DrawEnemyLifeGauge(Enemy* enemy);
+// Width in pixels (0..56) of the gauge's fill for `life` of `maxLife`.
+int LifeGaugeFill(int life, int maxLife);

@@ -256,4 +256,28 @@
   PICTURE(PicShip3_v_2, "ship3_v_2.png", CutAcross, 64, 64, 7, 0) \
   PICTURE(PicShip3_v_bit, "ship3_v_bit.png", CutAcross, 32, 32, 6, 0) \
   PICTURE(PicShip4_v, "ship4_v.png", CutGrid, 64, 64, 52, 13) \
-  PICTURE(PicShip4_v_bit, "ship4_v_bit.png", CutAcross, 32, 32, 4, 0)
+  PICTURE(PicShip4_v_bit, "ship4_v_bit.png", CutAcross, 32, 32, 4, 0) \
+  /* backgrounds of stages 3-5 and the ending pictures (tools/datagen/backgrounds_extra.cpp) */ \
+  PICTURE(PicStage3_tile, "stage3_tile.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicStage4_tile, "stage4_tile.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicStage4_strips_a, "stage4_strips_a.png", CutDownBack, 360, 480, 40, 0) \
+  PICTURE(PicStage4_strips_b, "stage4_strips_b.png", CutDownBack, 360, 480, 40, 0) \
+  PICTURE(PicStage5_ground, "stage5_ground.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicStage5_far, "stage5_far.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicStage5_deep, "stage5_deep.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEnding_0, "ending_0.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEnding_1, "ending_1.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEnding_2, "ending_2.png", CutWhole, 0, 0, 1, 0) \
+  /* mid-boss and boss pictures drawn inline by DrawEnemy (come with their bosses) */ \
+  PICTURE(PicEmy121_1, "emy121_1.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy121_2, "emy121_2.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy121_3, "emy121_3.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy140, "emy140.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy140_1, "emy140_1.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy140_2, "emy140_2.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy140_3, "emy140_3.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy140_4, "emy140_4.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy140_link, "emy140_link.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy220, "emy220.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy220_2, "emy220_2.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy221, "emy221.png", CutAcross, 48, 48, 12, 0)

@@ -181,7 +181,7 @@ static void StepExploding() {
   if (PlayerSubState == 0) {
     if (PlayerShipType == ShipEve) {
       for (int a = 0; a <= 340; a += 20) {
-        // Within each piece the speed's number comes before the angle's.
+        // Within each fragment the speed's number is drawn before the angle's.
         int speed = RandomUpTo(20);
         int turn = RandomUpTo(20);
         SpawnEffect(18, PlayerX, PlayerY, a + turn, speed / 10 + 2.0);

@@ -359,6 +359,40 @@ TEST_F(ArchiveLayerTest, ThePackerProgramWritesWhatTheGameReads) {
   EXPECT_NE(std::system((packer + " only-one-argument 2>/dev/null").c_str()), 0);
 }
 
+// The whole game from one archive: the data set packed with the game's own key
+// and nothing else beside the program plays exactly as from the plain folder.
+TEST(ArchiveGameTest, TheGamePlaysTheSameFromItsArchive) {
+  const std::string binary = std::string(KESTRIN_BINARY_DIR) + "/kestrin-headless";
+  const std::string data = std::string(KESTRIN_BINARY_DIR) + "/gamedir/data";
+  if (access(binary.c_str(), X_OK) != 0 || !std::filesystem::is_directory(data)) {
+    GTEST_SKIP() << "kestrin-headless or the data set is not built";
+  }
+  TempFolder folder;
+  std::filesystem::create_directories(folder.Path("plain"));
+  std::filesystem::create_directories(folder.Path("packed"));
+  std::filesystem::create_directory_symlink(data, folder.Path("plain/data"));
+  ArchiveWriteOptions options = KeyedOptions(KESTRIN_ARCHIVE_KEY);
+  std::string error;
+  ASSERT_TRUE(PackArchiveFolder(data, folder.Path("packed/data.dat"), options, &error)) << error;
+  auto run = [&](const std::string& dir) {
+    std::string command = binary + " --dir '" + folder.Path(dir) + "' --frames 200 --shot '199:" +
+                          folder.Path(dir + ".png") + "' 2>/dev/null";
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (p == nullptr) return out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p) != nullptr) out += buf;
+    pclose(p);
+    return out;
+  };
+  const std::string plain = run("plain"), packed = run("packed");
+  ASSERT_NE(plain.find("stage=1"), std::string::npos) << plain;
+  EXPECT_EQ(packed, plain);
+  const Bytes shot = ReadBytes(folder.Path("plain.png"));
+  ASSERT_FALSE(shot.empty());
+  EXPECT_TRUE(ReadBytes(folder.Path("packed.png")) == shot);
+}
+
 // ---- damaged archives ----------------------------------------------------------------
 
 class DamagedArchiveTest : public ArchiveLayerTest {

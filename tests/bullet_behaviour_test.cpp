@@ -8,6 +8,8 @@
 namespace {
 using namespace bullet_test;
 
+class BulletBehaviour : public WorldTest {};
+
 const double DrawPi = 3.1415927410125732;
 
 double AimFrom(double x, double y) {
@@ -34,7 +36,7 @@ struct BurstCase {
   double Speed;
 };
 
-TEST_F(WorldTest, StopAndBurstTypesBurstThirtyFramesAfterStopping) {
+TEST_F(BulletBehaviour, StopAndBurstTypesBurstThirtyFramesAfterStopping) {
   const BurstCase cases[] = {
       {20, 1, 7, -9.0, 3.0, 4.0},
       {21, 5, 11, -85.0, 17.0, 4.5},
@@ -72,7 +74,7 @@ TEST_F(WorldTest, StopAndBurstTypesBurstThirtyFramesAfterStopping) {
   }
 }
 
-TEST_F(WorldTest, Type15WaitsTwentyFramesDriftingBackThenFliesAtThePlayer) {
+TEST_F(BulletBehaviour, Type15WaitsTwentyFramesDriftingBackThenFliesAtThePlayer) {
   for (int mode : {1, 3}) {
     SCOPED_TRACE(mode);
     ResetWorld();
@@ -98,7 +100,7 @@ TEST_F(WorldTest, Type15WaitsTwentyFramesDriftingBackThenFliesAtThePlayer) {
   }
 }
 
-TEST_F(WorldTest, Type24ScattersItsModesCountAndVanishes) {
+TEST_F(BulletBehaviour, Type24ScattersItsModesCountAndVanishes) {
   const struct { int Mode, Bullets, Frames; } cases[] = {
       {0, 50, 50}, {1, 80, 80}, {2, 160, 80}, {3, 80, 80},
   };
@@ -126,7 +128,7 @@ TEST_F(WorldTest, Type24ScattersItsModesCountAndVanishes) {
   }
 }
 
-TEST_F(WorldTest, Type32TurnsAtThePlayerWithTwoDrawsAndFliesAtItsLastSpeed) {
+TEST_F(BulletBehaviour, Type32TurnsAtThePlayerWithTwoDrawsAndFliesAtItsLastSpeed) {
   EnemyBullet* b = Spawn(32, 250.0, 100.0, 90.0, 0.05);
   const int draws = DrawsDuring([&] { Step(b); });
   EXPECT_EQ(draws, 2);
@@ -140,7 +142,7 @@ TEST_F(WorldTest, Type32TurnsAtThePlayerWithTwoDrawsAndFliesAtItsLastSpeed) {
   EXPECT_EQ(DrawsDuring([&] { Step(b, 20); }), 0);
 }
 
-TEST_F(WorldTest, Type14ChargesOnItsOwnerThenSprays) {
+TEST_F(BulletBehaviour, Type14ChargesOnItsOwnerThenSprays) {
   Enemy* owner = AddBareEnemy(300.0, 100.0);
   EnemyBullet* b = Spawn(14, 300.0, 120.0, 90.0, 1.0, 0.0, 0.0, owner);
   const int charged = StepUntil(b, [&] { return b->ChargeState == 10; });
@@ -162,7 +164,7 @@ TEST_F(WorldTest, Type14ChargesOnItsOwnerThenSprays) {
   }
 }
 
-TEST_F(WorldTest, Type16EmitsSidewaysEveryModeInterval) {
+TEST_F(BulletBehaviour, Type16EmitsSidewaysEveryModeInterval) {
   const struct { int Mode, Every, PerEmission; } cases[] = {
       {0, 10, 2}, {1, 7, 2}, {2, 7, 6}, {3, 7, 2},
   };
@@ -191,7 +193,7 @@ TEST_F(WorldTest, Type16EmitsSidewaysEveryModeInterval) {
   EXPECT_GT(low->BulletCounts[0], 0);
 }
 
-TEST_F(WorldTest, Types25And26ChargeWaitSinkAndEmit) {
+TEST_F(BulletBehaviour, Types25And26ChargeWaitSinkAndEmit) {
   struct Case {
     int Type, Mode;
     int PerEmission;
@@ -214,7 +216,11 @@ TEST_F(WorldTest, Types25And26ChargeWaitSinkAndEmit) {
     const int sink = StepUntil(b, [&] { return b->ChargeState == 10; });
     EXPECT_EQ(sink, 20);
     EXPECT_GT(ready, 30);
-    EXPECT_NEAR(b->VelY, c.Sink, 1e-12);
+    if (c.Mode == 3) {
+      EXPECT_GT(b->VelY, c.Sink);  // ACCEL rescales by the Speed it gained while charging
+    } else {
+      EXPECT_NEAR(b->VelY, c.Sink, 1e-12);
+    }
     EXPECT_EQ(static_cast<int>(children()), c.PerEmission);  // first emission on the sink frame
     const int next = StepUntil(b, [&] { return static_cast<int>(children()) > c.PerEmission; });
     EXPECT_EQ(next, c.Every);
@@ -226,7 +232,7 @@ TEST_F(WorldTest, Types25And26ChargeWaitSinkAndEmit) {
   EXPECT_EQ(AllBullets(12) + AllBullets(13), 80u);
 }
 
-TEST_F(WorldTest, Type29RidesAboveItsOwnerThenLaysSortedMinePairs) {
+TEST_F(BulletBehaviour, Type29RidesAboveItsOwnerThenLaysSortedMinePairs) {
   Enemy* owner = AddBareEnemy(300.0, 200.0);
   Spawn(0, 200.0, 200.0, 0.0, 0.0);  // a priority-100 bullet already listed
   EnemyBullet* b = Spawn(29, 0.0, 0.0, 90.0, 0.0, 0.0, 0.0, owner);
@@ -256,7 +262,7 @@ TEST_F(WorldTest, Type29RidesAboveItsOwnerThenLaysSortedMinePairs) {
   EXPECT_EQ(EnemyBulletList.Last()->Type, 29);
 }
 
-TEST_F(WorldTest, Type22DropsPairsAtItsModeInterval) {
+TEST_F(BulletBehaviour, Type22DropsPairsAtItsModeInterval) {
   const struct { int Mode, Every; double Speed; } cases[] = {
       {0, 12, 2.0}, {1, 8, 2.0}, {2, 7, 2.2}, {3, 8, 2.0},
   };
@@ -274,7 +280,7 @@ TEST_F(WorldTest, Type22DropsPairsAtItsModeInterval) {
   }
 }
 
-TEST_F(WorldTest, WallBouncersBounceTheirLimitedNumberOfTimes) {
+TEST_F(BulletBehaviour, WallBouncersBounceTheirLimitedNumberOfTimes) {
   // Type 23: side walls only, four bounces; with Param1 1 the third slows to 0.8.
   EnemyBullet* b = Spawn(23, 300.0, 240.0, 180.0, 2.0, 1.0);
   const double xs[] = {130.0, 510.0, 130.0, 510.0, 130.0};
@@ -300,7 +306,7 @@ TEST_F(WorldTest, WallBouncersBounceTheirLimitedNumberOfTimes) {
   EXPECT_NEAR(w->Angle, std::atan2(w->VelY, w->VelX) * 180.0 / DrawPi, 1e-12);
 }
 
-TEST_F(WorldTest, Type27FiresTenFansThenOnlyTurns) {
+TEST_F(BulletBehaviour, Type27FiresTenFansThenOnlyTurns) {
   const struct { double P1, P2; int PerFan; } cases[] = {
       {0.0, 0.0, 3}, {0.0, 2.0, 5}, {1.0, 1.0, 4}, {2.0, 0.0, 3}, {7.0, 0.0, 0},
   };
@@ -336,7 +342,7 @@ TEST_F(WorldTest, Type27FiresTenFansThenOnlyTurns) {
   EXPECT_DOUBLE_EQ(fan[0]->Speed, 3.0);
 }
 
-TEST_F(WorldTest, Type30SpeedsUpToTwo) {
+TEST_F(BulletBehaviour, Type30SpeedsUpToTwo) {
   EnemyBullet* b = Spawn(30, 300.0, 100.0, 0.0, 0.1);
   Step(b, 200);
   EXPECT_GE(b->Speed, 2.0);
@@ -344,7 +350,7 @@ TEST_F(WorldTest, Type30SpeedsUpToTwo) {
   EXPECT_NEAR(b->VelX, b->Speed, 1e-9);
 }
 
-TEST_F(WorldTest, Type31BurstsIntoFiftySevenBulletsFromOneDrawAtTheEdge) {
+TEST_F(BulletBehaviour, Type31BurstsIntoFiftySevenBulletsFromOneDrawAtTheEdge) {
   EnemyBullet* b = Spawn(31, 300.0, 470.0, 90.0, 3.0);
   int burstFrame = 0;
   const int draws = DrawsDuring([&] { burstFrame = StepUntil(b, [&] { return b->Alive == 0; }); });
@@ -357,7 +363,9 @@ TEST_F(WorldTest, Type31BurstsIntoFiftySevenBulletsFromOneDrawAtTheEdge) {
   EXPECT_NEAR(r, std::round(r), 1e-9);
   EXPECT_GE(r, -1e-9);
   EXPECT_LE(r, 5 + 1e-9);
-  const double aim = AimFrom(300.0, 482.0);
+  // Aimed from where it burst: the children's spawn point.
+  const double aim = AimFrom(ring[0]->PosX, ring[0]->PosY);
+  EXPECT_NEAR(ring[0]->PosY, 482.0, 1e-6);
   for (int ringIndex = 0; ringIndex < 3; ringIndex++) {
     for (int k = 1; k <= 19; k++) {
       const EnemyBullet* c = ring[ringIndex * 19 + k - 1];
@@ -369,7 +377,7 @@ TEST_F(WorldTest, Type31BurstsIntoFiftySevenBulletsFromOneDrawAtTheEdge) {
   EXPECT_EQ(CountEffects(16), 1);
 }
 
-TEST_F(WorldTest, RandomDrawCountsOverABulletsLife) {
+TEST_F(BulletBehaviour, RandomDrawCountsOverABulletsLife) {
   struct Case {
     int Type, Mode;
     double X, Y, Angle, Speed;

@@ -7,6 +7,8 @@
 namespace {
 using namespace bullet_test;
 
+class BulletCore : public WorldTest {};
+
 const double DegToRad = 0.01745329238474369;
 
 struct InitRow {
@@ -16,7 +18,7 @@ struct InitRow {
   int Priority;
 };
 
-TEST_F(WorldTest, BulletStartValuesFollowTheTypeTable) {
+TEST_F(BulletCore, BulletStartValuesFollowTheTypeTable) {
   const InitRow rows[] = {
       {0, 20, 2, 100},   {1, 24, 2, 100},   {2, 16, 2, 100},   {3, 24, 2, 100},
       {4, 20, 2, 100},   {5, 20, 2, 100},   {6, 20, 2, 100},   {7, 24, 2, 100},
@@ -50,7 +52,7 @@ TEST_F(WorldTest, BulletStartValuesFollowTheTypeTable) {
   }
 }
 
-TEST_F(WorldTest, BulletVelocityComesFromAngleAndSpeedInSinglePrecisionDegrees) {
+TEST_F(BulletCore, BulletVelocityComesFromAngleAndSpeedInSinglePrecisionDegrees) {
   const struct { double Angle, Speed; } cases[] = {
       {0.0, 3.0}, {90.0, 2.0}, {180.0, 1.5}, {270.0, 4.0}, {45.0, 2.5}, {-30.0, 1.0}, {123.4, 0.0},
   };
@@ -67,7 +69,7 @@ TEST_F(WorldTest, BulletVelocityComesFromAngleAndSpeedInSinglePrecisionDegrees) 
   EXPECT_EQ(b->VelY, std::sin(90.0 * DegToRad) * 3.0);
 }
 
-TEST_F(WorldTest, BulletEndsJustBeyondItsOwnSizeOutsideThePlayField) {
+TEST_F(BulletCore, BulletEndsJustBeyondItsOwnSizeOutsideThePlayField) {
   struct Case {
     int Type;
     double X, Y;
@@ -99,7 +101,7 @@ TEST_F(WorldTest, BulletEndsJustBeyondItsOwnSizeOutsideThePlayField) {
   }
 }
 
-TEST_F(WorldTest, BulletHitBoxFollowsTheMoveWithTheMovingHalfSize) {
+TEST_F(BulletCore, BulletHitBoxFollowsTheMoveWithTheMovingHalfSize) {
   const struct { int Type; double Half; } cases[] = {
       {0, 2}, {14, 38}, {16, 38}, {18, 38}, {24, 2}, {25, 38}, {29, 38}, {30, 38}, {40, 2},
   };
@@ -115,7 +117,7 @@ TEST_F(WorldTest, BulletHitBoxFollowsTheMoveWithTheMovingHalfSize) {
   }
 }
 
-TEST_F(WorldTest, AccelModeSpeedsUpEveryBulletButItsExemptTypes) {
+TEST_F(BulletCore, AccelModeSpeedsUpEveryBulletButItsExemptTypes) {
   struct Case {
     int Type;
     double Change;  // speed change over one frame from 1.0
@@ -145,7 +147,7 @@ TEST_F(WorldTest, AccelModeSpeedsUpEveryBulletButItsExemptTypes) {
   EXPECT_EQ(plain->Speed, 1.0);
 }
 
-TEST_F(WorldTest, AccelBulletsThatNeverStopNeverBurst) {
+TEST_F(BulletCore, AccelBulletsThatNeverStopNeverBurst) {
   DifficultyMode = 3;
   EnemyBullet* b20 = Spawn(20, 300.0, 100.0, 90.0, 0.5);
   EnemyBullet* b21 = Spawn(21, 200.0, 100.0, 90.0, 0.5);
@@ -165,7 +167,7 @@ TEST_F(WorldTest, AccelBulletsThatNeverStopNeverBurst) {
   EXPECT_NEAR(b20->Speed, 0.5 + 60 * 0.05, 1e-9);
 }
 
-TEST_F(WorldTest, AccelBulletSpawnedAtRestGainsSpeedButNeverMoves) {
+TEST_F(BulletCore, AccelBulletSpawnedAtRestGainsSpeedButNeverMoves) {
   DifficultyMode = 3;
   EnemyBullet* b = Spawn(0, 300.0, 200.0, 45.0, 0.0);
   Step(b, 5);
@@ -174,7 +176,7 @@ TEST_F(WorldTest, AccelBulletSpawnedAtRestGainsSpeedButNeverMoves) {
   EXPECT_EQ(b->PosY, 200.0);
 }
 
-TEST_F(WorldTest, SpeedChangeKeepsTheHeading) {
+TEST_F(BulletCore, SpeedChangeKeepsTheHeading) {
   EnemyBullet* b = Spawn(0, 300.0, 200.0, 30.0, 2.0);
   ChangeBulletSpeed(b, 5.0);
   EXPECT_EQ(b->Speed, 5.0);
@@ -189,7 +191,7 @@ TEST_F(WorldTest, SpeedChangeKeepsTheHeading) {
   EXPECT_EQ(r->VelY, 6.0);
 }
 
-TEST_F(WorldTest, BombCancelEndsEverySmallBulletAndSparesTheLargeSet) {
+TEST_F(BulletCore, BombCancelEndsEverySmallBulletAndSparesTheLargeSet) {
   BulletCancelTimer = 10;
   int small = 0;
   for (int type = 0; type < EnemyBulletTypeCount; type++) {
@@ -216,7 +218,7 @@ TEST_F(WorldTest, BombCancelEndsEverySmallBulletAndSparesTheLargeSet) {
   EXPECT_EQ(CountEffects(16), 0);
 }
 
-TEST_F(WorldTest, SortedSpawnGoesBeforeTheFirstLowerPriority) {
+TEST_F(BulletCore, SortedSpawnGoesBeforeTheFirstLowerPriority) {
   struct Case {
     const char* Name;
     std::vector<int> Types;  // bullets already listed
@@ -243,7 +245,7 @@ TEST_F(WorldTest, SortedSpawnGoesBeforeTheFirstLowerPriority) {
   }
 }
 
-TEST_F(WorldTest, UnknownBulletTypesMoveAndEndHarmlessly) {
+TEST_F(BulletCore, UnknownBulletTypesMoveAndEndHarmlessly) {
   for (int type : {-5, 34, 99, 100000}) {
     SCOPED_TRACE(type);
     ResetWorld();
@@ -256,7 +258,7 @@ TEST_F(WorldTest, UnknownBulletTypesMoveAndEndHarmlessly) {
   }
 }
 
-TEST_F(WorldTest, BulletsSpawnedDuringThePassAreVisitedTheSameFrame) {
+TEST_F(BulletCore, BulletsSpawnedDuringThePassAreVisitedTheSameFrame) {
   // A type 22 drops a pair on its first update; the pass moves them that frame.
   Spawn(22, 300.0, 100.0, 90.0, 1.0);
   BulletPass();
@@ -265,7 +267,7 @@ TEST_F(WorldTest, BulletsSpawnedDuringThePassAreVisitedTheSameFrame) {
   for (const EnemyBullet* b : pair) EXPECT_EQ(b->AnimCounter, 1);
 }
 
-TEST_F(WorldTest, ABulletKeepsItsOwnPositionOnceItsOwnerIsGone) {
+TEST_F(BulletCore, ABulletKeepsItsOwnPositionOnceItsOwnerIsGone) {
   Enemy* owner = AddBareEnemy(300.0, 100.0);
   EnemyBullet* b = Spawn(14, 0.0, 0.0, 90.0, 2.0, 0.0, 0.0, owner);
   Step(b);

@@ -5,7 +5,9 @@
 namespace {
 using namespace bullet_test;
 
-TEST_F(WorldTest, SmallBulletVanishesOnTheShipLargeOneStaysBothHit) {
+class BulletPlayerHit : public WorldTest {};
+
+TEST_F(BulletPlayerHit, SmallBulletVanishesOnTheShipLargeOneStaysBothHit) {
   struct Case {
     int Type;
     bool Vanishes;
@@ -28,7 +30,7 @@ TEST_F(WorldTest, SmallBulletVanishesOnTheShipLargeOneStaysBothHit) {
   }
 }
 
-TEST_F(WorldTest, OnlyTheFirstTouchingBulletCountsEachFrame) {
+TEST_F(BulletPlayerHit, OnlyTheFirstTouchingBulletCountsEachFrame) {
   EnemyBullet* first = Spawn(0, PlayerAimX, PlayerAimY, 0.0, 0.0);
   EnemyBullet* second = Spawn(0, PlayerAimX, PlayerAimY, 0.0, 0.0);
   InvincibleTimer = 100;
@@ -47,7 +49,7 @@ TEST_F(WorldTest, OnlyTheFirstTouchingBulletCountsEachFrame) {
   EXPECT_EQ(Lives, 2);
 }
 
-TEST_F(WorldTest, HitTestRunsOnlyWhileTheShipIsInPlay) {
+TEST_F(BulletPlayerHit, HitTestRunsOnlyWhileTheShipIsInPlay) {
   for (int state : {0, 1, 3, 4, 6, 10}) {
     SCOPED_TRACE(state);
     ResetWorld();
@@ -59,7 +61,7 @@ TEST_F(WorldTest, HitTestRunsOnlyWhileTheShipIsInPlay) {
   }
 }
 
-TEST_F(WorldTest, EndedOrGrazingBulletsDoNotTouch) {
+TEST_F(BulletPlayerHit, EndedOrGrazingBulletsDoNotTouch) {
   EnemyBullet* ended = Spawn(0, PlayerAimX, PlayerAimY, 0.0, 0.0);
   ended->Alive = 0;
   Spawn(0, PlayerAimX + 3.0, PlayerAimY, 0.0, 0.0);  // hit box 321..325 meets the ship's right edge
@@ -68,7 +70,7 @@ TEST_F(WorldTest, EndedOrGrazingBulletsDoNotTouch) {
   EXPECT_EQ(CurrentPlayerState, 2);
 }
 
-TEST_F(WorldTest, EnemyBodiesTouchByCollisionMode) {
+TEST_F(BulletPlayerHit, EnemyBodiesTouchByCollisionMode) {
   const struct { int Mode; bool Touches; } cases[] = {
       {0, true}, {1, false}, {2, true}, {3, false}, {4, true},
   };
@@ -102,7 +104,7 @@ TEST_F(WorldTest, EnemyBodiesTouchByCollisionMode) {
   EXPECT_EQ(Lives, 2);
 }
 
-TEST_F(WorldTest, ABurstAbsorbsTheTouchAndTheBodyTestIsSkipped) {
+TEST_F(BulletPlayerHit, ABurstAbsorbsTheTouchAndTheBodyTestIsSkipped) {
   BurstActive = 1;
   Enemy* e = AddBareEnemy(320.0, 380.0);
   e->ShotCollisionMode = 0;

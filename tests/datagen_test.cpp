@@ -2,9 +2,10 @@
 // build makes (build/gamedir) holds every file the game loads, each big
 // enough for its cuts, with playable sounds and music.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -136,8 +137,17 @@ TEST(DatagenTest, SoundsArePlayablePcm) {
     uint32_t dataBytes = b[40] | (b[41] << 8) | (b[42] << 16) | (static_cast<uint32_t>(b[43]) << 24);
     ASSERT_EQ(dataBytes + 44, b.size()) << name;
     int peak = 0;
-    for (size_t i = 44; i + 1 < b.size(); i += 2) peak = std::max(peak, std::abs(static_cast<int16_t>(b[i] | (b[i + 1] << 8))));
+    double energy = 0;
+    size_t count = 0;
+    for (size_t i = 44; i + 1 < b.size(); i += 2, count++) {
+      int v = static_cast<int16_t>(b[i] | (b[i + 1] << 8));
+      peak = std::max(peak, std::abs(v));
+      energy += static_cast<double>(v) * v;
+    }
+    double rms = std::sqrt(energy / std::max<size_t>(1, count));
     EXPECT_GT(peak, 8000) << name << " is nearly silent";
+    // A lone spike scaled up to full level would mean a synthesis fault.
+    EXPECT_LT(peak / std::max(1.0, rms), 15.0) << name << " is a click, not a sound";
   }
 }
 

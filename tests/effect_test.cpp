@@ -8,6 +8,8 @@
 namespace {
 using namespace bullet_test;
 
+class EffectRules : public WorldTest {};
+
 void EffectPass() { UpdateEffects(); }
 
 std::vector<int> EffectTypesInOrder() {
@@ -37,7 +39,7 @@ int Lifetime(int type, int value = 0, int target = 0, int limit = 2000) {
   return 0;
 }
 
-TEST_F(WorldTest, EffectsKeepDescendingPriorityWithPuffsAppended) {
+TEST_F(EffectRules, EffectsKeepDescendingPriorityWithPuffsAppended) {
   struct Case {
     const char* Name;
     std::vector<int> Spawns;
@@ -65,7 +67,7 @@ TEST_F(WorldTest, EffectsKeepDescendingPriorityWithPuffsAppended) {
   EXPECT_EQ(EffectList.Last()->PosX, 2.0);
 }
 
-TEST_F(WorldTest, EffectStartValues) {
+TEST_F(EffectRules, EffectStartValues) {
   SpawnValueEffect(22, 3, 4, 300.0, 200.0, 90.0, 2.0);
   Effect* e = EffectList.First();
   EXPECT_EQ(e->Alive, 1);
@@ -90,7 +92,7 @@ TEST_F(WorldTest, EffectStartValues) {
   EXPECT_EQ(EffectList.Last()->BlastFrames, 0);
 }
 
-TEST_F(WorldTest, EffectLifetimesByType) {
+TEST_F(EffectRules, EffectLifetimesByType) {
   struct Case {
     int Type, Value, Target;
     int Updates;  // the update that ends it; 0 never within 2000
@@ -141,7 +143,7 @@ TEST_F(WorldTest, EffectLifetimesByType) {
   }
 }
 
-TEST_F(WorldTest, ScorePopupCountsUpGrowsThenFades) {
+TEST_F(EffectRules, ScorePopupCountsUpGrowsThenFades) {
   struct Case {
     int Target;
     std::vector<int> Shown;  // ShownNumber after updates 1, 2, ...
@@ -188,7 +190,7 @@ TEST_F(WorldTest, ScorePopupCountsUpGrowsThenFades) {
   EXPECT_EQ(e->Alpha, 245);
 }
 
-TEST_F(WorldTest, ScorePopupSizeClassSetsItsScale) {
+TEST_F(EffectRules, ScorePopupSizeClassSetsItsScale) {
   const struct { int Arg; double Target; int Mode; } cases[] = {
       {1, 1.0, 0}, {2, 1.2, 0}, {3, 1.2, 0}, {4, 1.4, 0}, {5, 1.6, 0},
       {6, 1.8, 0}, {7, 2.0, 0}, {8, 3.0, 2}, {0, 0.0, 0}, {9, 0.0, 0}, {-1, 0.0, 0},
@@ -206,7 +208,7 @@ TEST_F(WorldTest, ScorePopupSizeClassSetsItsScale) {
   }
 }
 
-TEST_F(WorldTest, CountUpFinishesThenHoldsTwelveUpdatesThenFades) {
+TEST_F(EffectRules, CountUpFinishesThenHoldsTwelveUpdatesThenFades) {
   for (int type : {6, 28}) {
     SCOPED_TRACE(type);
     ResetWorld();
@@ -238,7 +240,7 @@ TEST_F(WorldTest, CountUpFinishesThenHoldsTwelveUpdatesThenFades) {
   }
 }
 
-TEST_F(WorldTest, ItemDropPuffLeavesAMedalAtRestOnlyWhenAsked) {
+TEST_F(EffectRules, ItemDropPuffLeavesAMedalAtRestOnlyWhenAsked) {
   const struct { int Type, Arg, Medals; } cases[] = {
       {16, 1, 1}, {16, 0, 0}, {10, 1, 1}, {10, 0, 0},
   };
@@ -265,7 +267,7 @@ TEST_F(WorldTest, ItemDropPuffLeavesAMedalAtRestOnlyWhenAsked) {
   }
 }
 
-TEST_F(WorldTest, BombBlastCancelsOnItsFirstAndThirdUpdatesOnly) {
+TEST_F(EffectRules, BombBlastCancelsOnItsFirstAndThirdUpdatesOnly) {
   // Blast half-size 48 around (300, 200).
   Spawn(0, 290.0, 190.0, 0.0, 0.0);
   Spawn(7, 310.0, 210.0, 0.0, 0.0);
@@ -298,7 +300,7 @@ TEST_F(WorldTest, BombBlastCancelsOnItsFirstAndThirdUpdatesOnly) {
   }
 }
 
-TEST_F(WorldTest, BlastTreatsBulletsAlreadyEndedThisFrameLikeAnyOther) {
+TEST_F(EffectRules, BlastTreatsBulletsAlreadyEndedThisFrameLikeAnyOther) {
   EnemyBullet* ended = Spawn(0, 300.0, 200.0, 0.0, 0.0);
   ended->Alive = 0;  // touched by the ship earlier this frame
   EnemyBullet* gone = Spawn(0, 300.0, 210.0, 0.0, 0.0);
@@ -310,7 +312,7 @@ TEST_F(WorldTest, BlastTreatsBulletsAlreadyEndedThisFrameLikeAnyOther) {
   EXPECT_EQ(CountItems(0), 2);     // a medal for each
 }
 
-TEST_F(WorldTest, LiveEffectCountFollowsTheListAndClearZeroesIt) {
+TEST_F(EffectRules, LiveEffectCountFollowsTheListAndClearZeroesIt) {
   for (int i = 0; i < 3; i++) SpawnEffect(13, 300.0, 240.0, 0.0, 0.0);
   SpawnEffect(16, 300.0, 240.0, 0.0, 0.0);
   SpawnEffect(40, 300.0, 240.0, 0.0, 0.0);
@@ -333,7 +335,7 @@ TEST_F(WorldTest, LiveEffectCountFollowsTheListAndClearZeroesIt) {
   EXPECT_EQ(EffectList.Count(), 0u);
 }
 
-TEST_F(WorldTest, PausedEffectsStandStillButTheDeadAreFreed) {
+TEST_F(EffectRules, PausedEffectsStandStillButTheDeadAreFreed) {
   SpawnEffect(21, 300.0, 240.0, 0.0, 2.0);
   SpawnEffect(21, 300.0, 240.0, 0.0, 2.0);
   EffectList.First()->Alive = 0;
@@ -348,7 +350,7 @@ TEST_F(WorldTest, PausedEffectsStandStillButTheDeadAreFreed) {
   EXPECT_EQ(EffectList.First()->PosX, 302.0);
 }
 
-TEST_F(WorldTest, EffectRandomDrawsHappenOnTheFirstUpdateOnly) {
+TEST_F(EffectRules, EffectRandomDrawsHappenOnTheFirstUpdateOnly) {
   const struct { int Type, First; } cases[] = {
       {18, 1}, {19, 3}, {20, 2}, {21, 0}, {5, 0}, {32, 0},
   };
@@ -373,7 +375,7 @@ TEST_F(WorldTest, EffectRandomDrawsHappenOnTheFirstUpdateOnly) {
   EXPECT_EQ(EffectList.First()->EffectWork, (rate + 2) * 0.001);
 }
 
-TEST_F(WorldTest, ShipRingsSitOnTheShip) {
+TEST_F(EffectRules, ShipRingsSitOnTheShip) {
   SpawnEffect(30, 100.0, 100.0, 0.0, 0.0);
   Effect* ring = EffectList.First();
   UpdateEffect(ring);

@@ -7,6 +7,8 @@
 namespace {
 using namespace bullet_test;
 
+class ItemRules : public WorldTest {};
+
 Item* AddKind(int kind, double x, double y) {
   Item it;
   std::memset(static_cast<void*>(&it), 0, sizeof it);
@@ -25,7 +27,7 @@ Item* AddKind(int kind, double x, double y) {
   return ItemList.Last();
 }
 
-TEST_F(WorldTest, MedalPopsInOverElevenFramesAndFallsFromTheTwelfth) {
+TEST_F(ItemRules, MedalPopsInOverElevenFramesAndFallsFromTheTwelfth) {
   AddMedal(300.0, 100.0, 0.0);
   Item* m = ItemList.First();
   for (int u = 1; u <= 10; u++) {
@@ -47,7 +49,7 @@ TEST_F(WorldTest, MedalPopsInOverElevenFramesAndFallsFromTheTwelfth) {
   EXPECT_EQ(m->BoxRight, m->PosX + 40);
 }
 
-TEST_F(WorldTest, MedalHomesOnceItFallsFasterThanTwoWhileTheShipTakesItems) {
+TEST_F(ItemRules, MedalHomesOnceItFallsFasterThanTwoWhileTheShipTakesItems) {
   const struct { int State; bool Homes; } cases[] = {
       {2, true}, {6, true}, {0, false}, {1, false}, {3, false}, {4, false}, {10, false},
   };
@@ -85,7 +87,7 @@ TEST_F(WorldTest, MedalHomesOnceItFallsFasterThanTwoWhileTheShipTakesItems) {
   EXPECT_EQ(m->VelY, 0.0);
 }
 
-TEST_F(WorldTest, MedalWorthFallsWithAge) {
+TEST_F(ItemRules, MedalWorthFallsWithAge) {
   struct Case {
     int Age;
     int Value;
@@ -125,7 +127,7 @@ TEST_F(WorldTest, MedalWorthFallsWithAge) {
   EXPECT_EQ(m->Value, 1);
 }
 
-TEST_F(WorldTest, PrizeItemsHopThenSwayDown) {
+TEST_F(ItemRules, PrizeItemsHopThenSwayDown) {
   for (int kind : {1, 2}) {
     SCOPED_TRACE(kind);
     ResetWorld();
@@ -151,7 +153,7 @@ TEST_F(WorldTest, PrizeItemsHopThenSwayDown) {
   }
 }
 
-TEST_F(WorldTest, ScoreAndSmallItemsFallThenHome) {
+TEST_F(ItemRules, ScoreAndSmallItemsFallThenHome) {
   // Kind 3 homes within 160 pixels of the ship.
   Item* score = AddKind(3, 320.0, 200.0);
   int homing = 0;
@@ -178,7 +180,7 @@ TEST_F(WorldTest, ScoreAndSmallItemsFallThenHome) {
   EXPECT_EQ(small->MoveState, 0);
 }
 
-TEST_F(WorldTest, UnknownItemKindsOnlyDrift) {
+TEST_F(ItemRules, UnknownItemKindsOnlyDrift) {
   for (int kind : {-1, 5, 77}) {
     SCOPED_TRACE(kind);
     ItemList.Clear();
@@ -191,7 +193,7 @@ TEST_F(WorldTest, UnknownItemKindsOnlyDrift) {
   }
 }
 
-TEST_F(WorldTest, PickUpGivesWhatEachKindGives) {
+TEST_F(ItemRules, PickUpGivesWhatEachKindGives) {
   struct Case {
     int Kind;
     int Value;
@@ -249,7 +251,7 @@ TEST_F(WorldTest, PickUpGivesWhatEachKindGives) {
   EXPECT_EQ(EffectList.First()->Angle, 315.0);
 }
 
-TEST_F(WorldTest, MedalTakenAtOnceAfterPopInGivesEightHundred) {
+TEST_F(ItemRules, MedalTakenAtOnceAfterPopInGivesEightHundred) {
   AddMedal(320.0, 300.0, 0.0);
   Item* m = ItemList.First();
   for (int u = 0; u < 12; u++) UpdateItem(m);
@@ -268,7 +270,7 @@ TEST_F(WorldTest, MedalTakenAtOnceAfterPopInGivesEightHundred) {
   EXPECT_EQ(Score, 999999999);
 }
 
-TEST_F(WorldTest, PickUpNeedsAStrictOverlapAwayFromZero) {
+TEST_F(ItemRules, PickUpNeedsAStrictOverlapAwayFromZero) {
   const struct { double X, Y; bool Taken; } cases[] = {
       {320.0, 396.0, true},
       {360.0, 396.0, true},   // box left 320 < ship right 321

@@ -4,6 +4,7 @@
 // longer one plays back without the longer one's words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,15 @@ uint64_t HashOfPlay() {
 
 class PlayerReplayTest : public GameSceneTest {
  protected:
+  void SetUp() override {
+    GameSceneTest::SetUp();
+    savedAutoGuard_ = Config[ConfigAutoGuard];
+  }
+  void TearDown() override {
+    Config[ConfigAutoGuard] = savedAutoGuard_;
+    GameSceneTest::TearDown();
+  }
+  int savedAutoGuard_ = 0;
   void SpawnTargets() {
     SpawnEnemy(1, 180, 60);
     SpawnEnemy(1, 120, 40);
@@ -67,15 +77,18 @@ class PlayerReplayTest : public GameSceneTest {
     }
     return HashOfPlay();
   }
-  uint64_t Record(int ship, int frames, const std::vector<PadStep>& script) {
+  uint64_t Record(int ship, int frames, const std::vector<PadStep>& script, int autoGuard = 1) {
     StartPlatform(0);
     ClearHeadlessScript();
     for (const PadStep& s : script) ScriptPadWord(s.Frame, s.Word);
     ResetRunFlagsForTest();
+    Config[ConfigAutoGuard] = autoGuard;
     SelectedShip = ship;
     StartRun();
     uint64_t h = RunFrames(frames);
     EndRun();
+    // The settings change before the replay is watched.
+    Config[ConfigAutoGuard] = 1 - autoGuard;
     return h;
   }
   uint64_t PlayBack(int ship, int frames) {
@@ -83,14 +96,13 @@ class PlayerReplayTest : public GameSceneTest {
     ClearHeadlessScript();
     // The live pad pulls the other way and the settings have changed since.
     ScriptPadWord(0, PadDown | PadRight | (1 << 12));
-    const int recorded[4] = {RunRecord[20], RunRecord[21], RunRecord[22], RunRecord[23]};
+    // The replay's header: the RunRecord the recorded run left.
+    int header[RunRecordSize];
+    std::copy(RunRecord, RunRecord + RunRecordSize, header);
     ResetRunFlagsForTest();
     for (int i = 0; i < 4; i++) ButtonMasks[i] = 1 << (12 + i);
     ButtonMasks[MaskPause] = 1 << 20;
-    RunRecord[20] = recorded[0];
-    RunRecord[21] = recorded[1];
-    RunRecord[22] = recorded[2];
-    RunRecord[23] = recorded[3];
+    std::copy(header, header + RunRecordSize, RunRecord);
     ReplayPlayback = 1;
     SelectedShip = ship;
     StartRun();

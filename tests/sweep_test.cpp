@@ -5,6 +5,8 @@
 namespace {
 using namespace bullet_test;
 
+class SweepRules : public WorldTest {};
+
 // The game scene's sweep pass.
 void SweepPass() { SweepList.Pass([](SweepRecord& s) { RunSweep(&s); }); }
 
@@ -30,7 +32,7 @@ int PuffsWithMedal(int arg) {
   return n;
 }
 
-TEST_F(WorldTest, SweepKindsRunTheirNumberOfFrames) {
+TEST_F(SweepRules, SweepKindsRunTheirNumberOfFrames) {
   const struct { int Kind, Frames; } cases[] = {
       {1, 11}, {11, 31}, {12, 31}, {31, 1}, {33, 1},
       {0, 1}, {2, 1}, {32, 1}, {-4, 1}, {1000, 1},  // kinds the game never starts end at once
@@ -50,7 +52,7 @@ TEST_F(WorldTest, SweepKindsRunTheirNumberOfFrames) {
   }
 }
 
-TEST_F(WorldTest, SweepFramesCountAsEachKindSays) {
+TEST_F(SweepRules, SweepFramesCountAsEachKindSays) {
   StartSweep(1);
   StartSweep(11);
   for (int f = 0; f < 11; f++) SweepPass();
@@ -64,7 +66,7 @@ TEST_F(WorldTest, SweepFramesCountAsEachKindSays) {
   EXPECT_EQ(death->SweepFrames, 31);  // counted on every frame
 }
 
-TEST_F(WorldTest, SweepKindsEndTheirBullets) {
+TEST_F(SweepRules, SweepKindsEndTheirBullets) {
   struct Case {
     int Kind;
     int SmallEnded, LargeEnded;
@@ -101,7 +103,7 @@ TEST_F(WorldTest, SweepKindsEndTheirBullets) {
   }
 }
 
-TEST_F(WorldTest, DeathSweepEndsBulletsFiredWhileItRuns) {
+TEST_F(SweepRules, DeathSweepEndsBulletsFiredWhileItRuns) {
   StartSweep(11);
   SweepPass();
   for (int f = 1; f < 31; f++) {
@@ -115,7 +117,7 @@ TEST_F(WorldTest, DeathSweepEndsBulletsFiredWhileItRuns) {
   EXPECT_EQ(late->Alive, 1);
 }
 
-TEST_F(WorldTest, BoxSweepEndsTheSmallBulletsInsideItsBoxOnce) {
+TEST_F(SweepRules, BoxSweepEndsTheSmallBulletsInsideItsBoxOnce) {
   struct Case {
     const char* Name;
     double X1, X2, Y1, Y2;
@@ -145,7 +147,7 @@ TEST_F(WorldTest, BoxSweepEndsTheSmallBulletsInsideItsBoxOnce) {
   }
 }
 
-TEST_F(WorldTest, ParentSweepTimesOutTheChildrenOfThatSerial) {
+TEST_F(SweepRules, ParentSweepTimesOutTheChildrenOfThatSerial) {
   Enemy* parent = AddBareEnemy(300, 100);
   Enemy* child1 = AddBareEnemy(280, 100);
   Enemy* child2 = AddBareEnemy(320, 100);

@@ -47,23 +47,35 @@ float Oscillator(Wave wave, double phase, double dt) {
   return 0;
 }
 
+// Trapezoidal state-variable filter: stable at every cutoff and resonance.
+void Filter::Step(float in, double cutoff, double q) {
+  double fc = std::min(cutoff, SampleRate * 0.45);
+  double g = std::tan(3.14159265358979 * fc / SampleRate);
+  double k = 1.0 / std::max(0.3, q);
+  double a1 = 1.0 / (1.0 + g * (g + k)), a2 = g * a1, a3 = g * a2;
+  double v3 = in - State2;
+  double v1 = a1 * State1 + a2 * v3;
+  double v2 = State2 + a2 * State1 + a3 * v3;
+  State1 = 2 * v1 - State1;
+  State2 = 2 * v2 - State2;
+  Low = v2;
+  Band = v1;
+  High = in - k * v1 - v2;
+}
+
 float Filter::LowPass(float in, double cutoff, double q) {
-  double f = 2 * std::sin(3.14159265358979 * std::min(cutoff, SampleRate * 0.2) / SampleRate);
-  double damp = 1.0 / std::max(0.5, q);
-  double high = in - Low - damp * Band;
-  Band += f * high;
-  Low += f * Band;
+  Step(in, cutoff, q);
   return static_cast<float>(Low);
 }
 
 float Filter::BandPass(float in, double cutoff, double q) {
-  LowPass(in, cutoff, q);
+  Step(in, cutoff, q);
   return static_cast<float>(Band);
 }
 
 float Filter::HighPass(float in, double cutoff, double q) {
-  float low = LowPass(in, cutoff, q);
-  return in - low;
+  Step(in, cutoff, q);
+  return static_cast<float>(High);
 }
 
 double Adsr(double t, double hold, double attack, double decay, double sustain, double release) {

@@ -29,7 +29,9 @@ struct NoiseSource {
 
 // State-variable filter; cutoff in Hz, resonance 0.5 (soft) .. 4 (ringing).
 struct Filter {
-  double Low = 0, Band = 0;
+  double State1 = 0, State2 = 0;
+  double Low = 0, Band = 0, High = 0;
+  void Step(float in, double cutoff, double q);
   float LowPass(float in, double cutoff, double q = 0.7);
   float BandPass(float in, double cutoff, double q = 2.0);
   float HighPass(float in, double cutoff, double q = 0.7);

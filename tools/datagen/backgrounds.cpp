@@ -411,7 +411,6 @@ void SelectFrame(Canvas& c) {
 // Side panels: art in the left and right 140-pixel strips only.
 void Wall(Canvas& c, int style) {
   cairo_t* cr = c.Cr;
-  Noise n(50 + style);
   for (int side = 0; side < 2; side++) {
     double x0 = side == 0 ? 0 : 500;
     cairo_save(cr);
@@ -445,8 +444,6 @@ void Wall(Canvas& c, int style) {
       // Dark circuitry.
       cairo_set_source_rgb(cr, 0.02, 0.03, 0.06);
       cairo_paint(cr);
-      PixelPainter* unused = nullptr;
-      (void)unused;
       Rng rng(60 + side);
       for (int i = 0; i < 70; i++) {
         double x = x0 + 10 + rng.Below(13) * 10, y = rng.Below(48) * 10;
@@ -465,7 +462,6 @@ void Wall(Canvas& c, int style) {
       cairo_rectangle(cr, lx, 0, 6, 480);
       SetColour(cr, Hex(0x406080));
       cairo_fill(cr);
-      (void)n;
     }
     cairo_restore(cr);
   }

@@ -195,8 +195,8 @@ void EnergyUnderlayer(Canvas& c) {
   cairo_stroke(cr);
 }
 
-void TurretFrames(Canvas& c, int size, int count, double step, double radius, double barrel, int barrels,
-                  const Palette& p) {
+// A boss gun turret pointing up: one or two barrels on a rounded housing.
+CraftDesign BossGunHead(double radius, double barrel, int barrels) {
   CraftDesign head;
   double spread = radius * 0.38;
   if (barrels == 1) {
@@ -208,6 +208,13 @@ void TurretFrames(Canvas& c, int size, int count, double step, double radius, do
   head.Parts.push_back(HullPart{PartHull, {{0, -radius}, {radius * 0.75, -radius * 0.7}, {radius, 0}, {radius * 0.8, radius * 0.7}, {0, radius}}});
   head.Parts.push_back(Ellipse(PartDark, 0, radius * 0.15, radius * 0.5, radius * 0.45));
   head.Parts.push_back(Ellipse(PartGlow, 0, radius * 0.15, radius * 0.18, radius * 0.18));
+  return head;
+}
+
+// A strip of turret frames, frame k aimed at k * step degrees.
+void TurretFrames(Canvas& c, int size, int count, double step, double radius, double barrel, int barrels,
+                  const Palette& p) {
+  CraftDesign head = BossGunHead(radius, barrel, barrels);
   AddGreebles(head, 300 + count, radius * 0.5, -radius * 0.3, radius * 0.8, radius * 0.4, 3);
   DrawFrames(c, size, size, count, LayoutAcross, 0, [&](cairo_t* cr, int k) {
     CraftPose pose;
@@ -216,21 +223,12 @@ void TurretFrames(Canvas& c, int size, int count, double step, double radius, do
   });
 }
 
+// One turret frame as a picture of its own (the numbered-frame folders).
 void TurretFile(Canvas& c, double heading, double radius, double barrel, int barrels, const Palette& p) {
   cairo_translate(c.Cr, c.Width / 2.0, c.Height / 2.0);
-  CraftDesign head;
-  double spread = radius * 0.38;
-  if (barrels == 1) {
-    head.Parts.push_back(Box(PartDark, -radius * 0.15, -radius - barrel, radius * 0.15, 0));
-  } else {
-    head.Parts.push_back(Box(PartDark, spread - radius * 0.12, -radius - barrel, spread + radius * 0.12, 0, true));
-  }
-  head.Parts.push_back(HullPart{PartHull, {{0, -radius}, {radius * 0.75, -radius * 0.7}, {radius, 0}, {radius * 0.8, radius * 0.7}, {0, radius}}});
-  head.Parts.push_back(Ellipse(PartDark, 0, radius * 0.15, radius * 0.5, radius * 0.45));
-  head.Parts.push_back(Ellipse(PartGlow, 0, radius * 0.15, radius * 0.18, radius * 0.18));
   CraftPose pose;
   pose.Angle = HeadingAngle(heading);
-  DrawCraft(c.Cr, head, p, pose);
+  DrawCraft(c.Cr, BossGunHead(radius, barrel, barrels), p, pose);
 }
 
 }  // namespace

@@ -167,8 +167,8 @@ CraftDesign TankHull(double width, double length) {
 CraftDesign GunHead(double radius, double barrel, int barrels, double spread) {
   CraftDesign d;
   if (barrels == 1) {
-    d.Parts.push_back(Box(PartDark, -radius * 0.16, -radius - barrel, radius * 0.16, 0));
-    d.Parts.push_back(Box(PartHull, -radius * 0.22, -radius - barrel, radius * 0.22, -radius - barrel + radius * 0.3));
+    d.Parts.push_back(Box(PartDark, -radius * 0.2, -radius - barrel, radius * 0.2, 0));
+    d.Parts.push_back(Box(PartHull, -radius * 0.27, -radius - barrel, radius * 0.27, -radius - barrel + radius * 0.35));
   } else {
     d.Parts.push_back(Box(PartDark, spread - radius * 0.12, -radius - barrel, spread + radius * 0.12, 0, true));
     d.Parts.push_back(Box(PartHull, spread - radius * 0.17, -radius - barrel, spread + radius * 0.17, -radius - barrel + radius * 0.28, true));
@@ -251,10 +251,8 @@ CraftDesign BigWing(bool left) {
       Poly(PartDark, {p(-8, -12), p(8, -16), p(10, 50), p(-10, 50)}),
       Ellipse(PartGlow, -0.0, 50, 6, 3),
       Poly(PartDark, {p(-34, 14), p(-26, 12), p(-26, 38), p(-34, 38)}),
-      Poly(PartLine, {p(36, -18), p(-50, 28)}),
+      HullPart{PartLine, {p(36, -18), p(-50, 28)}, false},
   };
-  d.Parts.back().Style = PartLine;
-  d.Lights = {};
   return d;
 }
 
@@ -353,10 +351,10 @@ void AddEnemyPictures(PictureList& list) {
                     TurretSheet(c, 180, 180, 24, LayoutAcross, 0, 15, 70, 44, 40, 2, GreyArmour, true);
                   }});
   list.push_back({"emy004.png", 336, 224, [](Canvas& c) {
-                    TurretSheet(c, 56, 56, 24, LayoutGrid, 6, 15, 22, 13, 11, 1, OliveJet, false);
+                    TurretSheet(c, 56, 56, 24, LayoutGrid, 6, 15, 18, 11, 14, 1, OliveJet, false);
                   }});
   list.push_back({"emy004_1.png", 336, 224, [](Canvas& c) {
-                    TurretSheet(c, 56, 56, 24, LayoutGrid, 6, 15, 22, 13, 11, 1, OliveJet, true);
+                    TurretSheet(c, 56, 56, 24, LayoutGrid, 6, 15, 18, 11, 14, 1, OliveJet, true);
                   }});
   list.push_back({"emy006.png", 200, 144, [](Canvas& c) { Whole(c, Bomber(196, 136), OliveJet, 90, false); }});
   for (int k = 0; k < 24; k++) {
@@ -364,13 +362,13 @@ void AddEnemyPictures(PictureList& list) {
                       cairo_translate(c.Cr, 40, 40);
                       CraftPose pose;
                       pose.Angle = HeadingAngle(k * 15);
-                      DrawCraft(c.Cr, TankHull(50, 66), SandArmour, pose);
+                      DrawCraft(c.Cr, TankHull(48, 62), SandArmour, pose);
                     }});
     list.push_back({"emy008_2/" + std::to_string(k) + ".PNG", 80, 80, [k](Canvas& c) {
                       cairo_translate(c.Cr, 40, 40);
                       CraftPose pose;
                       pose.Angle = HeadingAngle(k * 15);
-                      DrawCraftShadow(c, TankHull(50, 66), pose, 0.75, 2);
+                      DrawCraftShadow(c, TankHull(48, 62), pose, 0.75, 2);
                     }});
   }
   list.push_back({"emy008_1.png", 1920, 80, [](Canvas& c) {

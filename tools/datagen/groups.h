@@ -11,6 +11,7 @@ namespace datagen {
 
 void AddFontPictures(PictureList& list);        // fonts.cpp
 void AddShipPictures(PictureList& list);        // ships.cpp
+void AddExtraShipPictures(PictureList& list);   // ships_extra.cpp
 void AddShotPictures(PictureList& list);        // shots.cpp
 void AddBulletPictures(PictureList& list);      // bullets.cpp
 void AddEffectPictures(PictureList& list);      // effects.cpp

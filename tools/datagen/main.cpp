@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
   PictureList pictures;
   AddFontPictures(pictures);
   AddShipPictures(pictures);
+  AddExtraShipPictures(pictures);
   AddShotPictures(pictures);
   AddBulletPictures(pictures);
   AddEffectPictures(pictures);

@@ -65,7 +65,7 @@ struct Mix {
 };
 
 // Renders one note into the mix.
-void PlayNote(Mix& mix, Instrument inst, double start, double length, double midi, double velocity, uint32_t seed) {
+void PlayNote(Mix& mix, Instrument inst, double start, double length, double midi, double velocity) {
   double freq = MidiToHz(midi);
   double release = inst == InstPad ? 0.5 : (inst == InstBell ? 1.2 : 0.12);
   double total = length + release;
@@ -73,7 +73,6 @@ void PlayNote(Mix& mix, Instrument inst, double start, double length, double mid
   size_t n = static_cast<size_t>(total * SampleRate);
   Filter f;
   double p1 = 0, p2 = 0.25, p3 = 0.5;
-  NoiseSource noise(seed);
   for (size_t i = 0; i < n; i++) {
     double t = static_cast<double>(i) / SampleRate;
     double v = 0;
@@ -140,7 +139,6 @@ void PlayNote(Mix& mix, Instrument inst, double start, double length, double mid
         break;
       }
     }
-    (void)noise;
     mix.Add(s0 + i, static_cast<float>(v * velocity));
   }
 }
@@ -241,31 +239,31 @@ std::vector<float> Compose(const TrackStyle& s) {
     bool intro = barIndex < 2;
     // Pad.
     if (s.Pad)
-      for (int note : ChordNotes(s, degree, s.Root + 12)) PlayNote(mix, InstPad, t0, bar * 0.98, note, 0.16, seed++);
+      for (int note : ChordNotes(s, degree, s.Root + 12)) PlayNote(mix, InstPad, t0, bar * 0.98, note, 0.16);
     // Bass.
     int bassRoot = ChordNotes(s, degree, s.Root - 12)[0];
     switch (s.BassPattern) {
       case 0:
-        for (int e = 0; e < 8; e++) PlayNote(mix, s.Bass, t0 + e * beat / 2, beat * 0.42, bassRoot + (e == 7 ? 7 : 0), 0.45, seed++);
+        for (int e = 0; e < 8; e++) PlayNote(mix, s.Bass, t0 + e * beat / 2, beat * 0.42, bassRoot + (e == 7 ? 7 : 0), 0.45);
         break;
       case 1: {
         const double hits[] = {0, 0.75, 1.5, 2.5, 3.0, 3.5};
-        for (double h : hits) PlayNote(mix, s.Bass, t0 + h * beat, beat * 0.4, bassRoot, 0.5, seed++);
+        for (double h : hits) PlayNote(mix, s.Bass, t0 + h * beat, beat * 0.4, bassRoot, 0.5);
         break;
       }
       case 2:
-        PlayNote(mix, s.Bass, t0, bar * 0.5, bassRoot, 0.5, seed++);
-        PlayNote(mix, s.Bass, t0 + bar * 0.5, bar * 0.45, bassRoot + 7, 0.4, seed++);
+        PlayNote(mix, s.Bass, t0, bar * 0.5, bassRoot, 0.5);
+        PlayNote(mix, s.Bass, t0 + bar * 0.5, bar * 0.45, bassRoot + 7, 0.4);
         break;
       default:
-        for (int e = 0; e < 8; e++) PlayNote(mix, s.Bass, t0 + e * beat / 2, beat * 0.4, bassRoot + (e % 2 ? 12 : 0), 0.45, seed++);
+        for (int e = 0; e < 8; e++) PlayNote(mix, s.Bass, t0 + e * beat / 2, beat * 0.4, bassRoot + (e % 2 ? 12 : 0), 0.45);
         break;
     }
     // Arpeggio in sixteenths over the chord.
     if (s.Arp && !intro) {
       std::vector<int> chord = ChordNotes(s, degree, s.Root + 24);
       const int order[] = {0, 1, 2, 1, 0, 2, 1, 2};
-      for (int k = 0; k < 16; k++) PlayNote(mix, InstArp, t0 + k * beat / 4, beat / 4, chord[order[k % 8]] + (k >= 8 ? 12 : 0), 0.16, seed++);
+      for (int k = 0; k < 16; k++) PlayNote(mix, InstArp, t0 + k * beat / 4, beat / 4, chord[order[k % 8]] + (k >= 8 ? 12 : 0), 0.16);
     }
     // Drums.
     auto drum = [&](Drum d, double beatPos, double vel) { PlayDrum(mix, d, t0 + beatPos * beat, vel, seed++); };
@@ -322,7 +320,7 @@ std::vector<float> Compose(const TrackStyle& s) {
         int note = ScaleNote(s, n.Step + shift);
         while (note > s.Root + 36) note -= 12;
         while (note < s.Root + 12) note += 12;
-        PlayNote(mix, s.Lead, start, n.Length * beat * 0.92, note, s.Lead == InstBell ? 0.5 : 0.32, seed++);
+        PlayNote(mix, s.Lead, start, n.Length * beat * 0.92, note, s.Lead == InstBell ? 0.5 : 0.32);
       }
     }
   }

@@ -1,0 +1,220 @@
+// Enemy drawing: the shared sprite primitive with its tints, the small life
+// gauge, and DrawEnemy's dispatch by kind with the mid-boss and boss kinds
+// that are drawn here.
+#include "core/enemy_draw.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "bosses/boss_operations.h"
+#include "core/object_lists.h"
+#include "core/resources.h"
+#include "platform/platform.h"
+#include "stages/enemy_kinds.h"
+
+namespace {
+
+constexpr double DrawPi = 3.1415927410125732;
+
+int Trunc(double v) { return static_cast<int>(v); }
+
+// A picture with no tint, turned by `degrees`, at the given opacity.
+void DrawPlain(int picture, double x, double y, double scale, double degrees, int alpha) {
+  SetBlendMode(BlendAlpha, alpha);
+  DrawImageRotated(Trunc(x), Trunc(y), scale, degrees * DrawPi / 180.0, picture, 1);
+  SetBlendMode(BlendAlpha, 255);
+}
+
+void Sprite(const Enemy* e, int picture, double x, double y, double scale = 1.0,
+            double degrees = 0.0) {
+  DrawEnemySprite(picture, e->TintState, x, y, scale, degrees, 255);
+}
+
+void DrawStage1MidbossPart(Enemy* e) {
+  if (e->Param1 == 0) Sprite(e, ImageOf(PicEmy101), e->PosX, e->PosY);
+  else if (e->Param1 == 1) Sprite(e, ImageOf(PicEmy102), e->PosX, e->PosY);
+  else if (e->Param1 == 2) Sprite(e, ImageOf(PicEmy103), e->PosX, e->PosY);
+}
+
+void DrawStage2Midboss(Enemy* e) {
+  const int t = e->AnimationCounter;
+  const double bob = 2 * std::sin(60.0 * t * DrawPi / 180.0);
+  DrawPlain(ImageOf(PicEmy110_1), e->PosX, e->PosY + bob + 40, 1.0, 0.0, 155);
+  Sprite(e, ImageOf(PicEmy110), e->PosX, e->PosY + bob);
+  // The turret's fold is 0..180 degrees: 13 pictures, 14 degrees apart.
+  int frame = Trunc(e->TurretAngle[1] / 14);
+  if (frame < 0) frame = 0;
+  if (frame > 12) frame = 12;
+  Sprite(e, ImageOf(PicEmy110_p, frame), e->PosX, e->PosY + bob);
+  e->AnimationCounter++;
+}
+
+void DrawStage3MidbossPod(Enemy* e) {
+  const double p = e->Param1;
+  if (p == 1 || p == 2) Sprite(e, ImageOf(PicEmy121_2), e->PosX, e->PosY, 0.6);
+  else if (p == 3 || p == 4) Sprite(e, ImageOf(PicEmy121_1), e->PosX, e->PosY, 1.0);
+  else Sprite(e, ImageOf(PicEmy121_3), e->PosX, e->PosY, 0.75);
+}
+
+void DrawStage5Midboss(Enemy* e) {
+  const int link = ImageOf(PicEmy140_link);
+  for (int i = 0; i < 8; i++) {
+    Sprite(e, link, e->PartX[i], e->PartY[i]);
+    Sprite(e, link, e->Part2X[i], e->Part2Y[i]);
+    Sprite(e, link, e->Part3X[i], e->Part3Y[i]);
+  }
+  Sprite(e, ImageOf(PicEmy140_2), e->AnchorX[1], e->AnchorY[1]);
+  Sprite(e, ImageOf(PicEmy140_2), e->AnchorX[2], e->AnchorY[2]);
+  Sprite(e, ImageOf(PicEmy140_1), e->AnchorX[0], e->AnchorY[0]);
+  Sprite(e, ImageOf(PicEmy140), e->PosX, e->PosY - 24);
+  Sprite(e, ImageOf(PicEmy140_3), e->AnchorX[3], e->AnchorY[3]);
+  Sprite(e, ImageOf(PicEmy140_4), e->AnchorX[4], e->AnchorY[4]);
+}
+
+// Nine orbs of the ring picture, pulsing through its four frames.
+void DrawStage1BossPart(Enemy* e) {
+  const int t = e->AnimationCounter;
+  for (int i = 0; i < 9; i++) {
+    DrawPlain(ImageOf(PicEb14, e->AnimationFrame), e->PartX[i], e->PartY[i], e->Scale * 0.5, 0.0,
+              255);
+  }
+  e->AnimationFrame = (t / 4) % 4;
+  e->AnimationCounter++;
+}
+
+void DrawStage3Boss(Enemy* e) {
+  const int t = e->AnimationCounter;
+  e->AnimationFrame = std::abs((t / 4) % 9);
+  const int flame = ImageOf(PicEmy_st1boss_fire, (t / 2) % 2);
+  DrawPlain(flame, e->PosX - 44, e->PosY + 128, 1.0, 0.0, 255);
+  DrawPlain(flame, e->PosX + 44, e->PosY + 128, 1.0, 0.0, 255);
+  Sprite(e, ImageOf(e->Phase <= 1 ? PicEmy220 : PicEmy220_2), e->PosX, e->PosY);
+  e->AnimationCounter++;
+}
+
+void DrawStage3BossDrone(Enemy* e) {
+  const int t = e->AnimationCounter;
+  Sprite(e, ImageOf(PicEmy221, e->AnimationFrame), e->PosX, e->PosY, 1.0, e->Facing);
+  e->AnimationFrame = (t / 4) % 12;
+  e->AnimationCounter++;
+}
+
+void DrawOrbRing(Enemy* e) {
+  const int t = e->AnimationCounter;
+  for (int i = 0; i < 12; i++) {
+    DrawPlain(ImageOf(PicEb14, e->AnimationFrame), e->PartX[i], e->PartY[i], 0.5, 0.0, 255);
+  }
+  e->AnimationFrame = (t / 4) % 4;
+  e->AnimationCounter++;
+}
+
+void DrawExtraBossEmitter(Enemy* e) {
+  const int t = e->AnimationCounter;
+  DrawPlain(ImageOf(PicEb14, (t / 4) % 4), e->PosX, e->PosY, e->Scale, 0.0, 255);
+  e->AnimationCounter++;
+}
+
+void DrawExtraBossMine(Enemy* e) {
+  const int t = e->AnimationCounter;
+  Sprite(e, ImageOf(PicEmy221, (t / 4) % 12), e->PosX, e->PosY, 1.0, e->Facing);
+  e->AnimationCounter++;
+}
+
+void DrawExtraBossTurret(Enemy* e) {
+  const int t = e->AnimationCounter;
+  const int orb = ImageOf(PicEb14, (t / 4) % 4);
+  for (int i = 0; i < 24; i++) {
+    DrawPlain(orb, e->PartX[i], e->PartY[i], 0.2, 0.0, e->Alpha);
+    DrawPlain(orb, e->Part2X[i], e->Part2Y[i], 0.2, 0.0, e->Alpha);
+  }
+  e->AnimationCounter++;
+}
+
+}  // namespace
+
+void DrawEnemySprite(int picture, int tint, double x, double y, double scale, double angle,
+                     double alpha) {
+  if (tint == 2) {
+    SetDrawBrightness(255, 120, 40);        // dying
+  } else if (tint == 3) {
+    SetDrawBrightness(255, 164, 0);         // hit flash
+  } else {
+    SetDrawBrightness(255, 255, 255);
+  }
+  SetBlendMode(BlendAlpha, Trunc(alpha));
+  DrawImageRotated(Trunc(x), Trunc(y), scale, angle * DrawPi / 180.0, picture, 1);
+  SetBlendMode(BlendAlpha, 255);
+  SetDrawBrightness(255, 255, 255);
+}
+
+int LifeGaugeFill(int life, int maxLife) {
+  if (life <= 0) return 0;
+  // Widened: life x 1000 passes the int range for lives above about 2 million.
+  const int64_t step = static_cast<int64_t>(maxLife) * 1000 / 56;
+  // A phase without a starting life shows a full bar while it has life.
+  if (step <= 0) return 56;
+  const int64_t w = static_cast<int64_t>(life) * 1000 / step;
+  return w > 56 ? 56 : static_cast<int>(w);
+}
+
+void DrawEnemyLifeGauge(Enemy* e) {
+  if (e->Kind == 400 || e->Kind == 221) return;
+  if (e->Kind == 24) {
+    e->GaugeBaseX = Trunc(e->AnchorX[0]);
+    e->GaugeBaseY = Trunc(e->AnchorY[0]);
+  } else {
+    e->GaugeBaseX = Trunc(e->PosX);
+    e->GaugeBaseY = Trunc(e->PosY);
+  }
+  if (e->GaugeTimer <= 0) return;
+  const int p = PhaseIndex(e);
+  const int life = e->PhaseLife[p];
+  if (life > 0) {
+    const int gx = e->GaugeBaseX + e->GaugeOffsetX;
+    const int gy = e->GaugeBaseY + e->GaugeOffsetY;
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BlendAlpha, 255);
+    DrawImageRegion(gx - 28, gy - 2, 0, 0, 56, 4, ImageOf(PicEmylife, 2), 1);
+    const int w = LifeGaugeFill(life, e->PhaseMaxLife[p]);
+    if (w > 0) DrawImageRegion(gx - 28, gy - 2, 0, 0, w, 4, ImageOf(PicEmylife, 1), 1);
+    DrawImageRotated(gx, gy, 1.0, 0.0, ImageOf(PicEmylife, 0), 1);
+  }
+  e->GaugeTimer--;
+}
+
+void DrawEnemy(Enemy* e) {
+  switch (e->Kind) {
+    // Regular kinds and special objects: each kind's case comes with the kind.
+    case 1: case 7: DrawSmallFighter(e); break;
+    case 13: DrawEnemyKind13(e); break;
+    case 24: DrawEnemyKind24(e); break;
+    case 410: DrawEndingRiser(e); break;
+    case 420: DrawEndingShip(e); break;
+
+    // Mid-bosses and bosses.
+    case 100: Sprite(e, ImageOf(PicEmy100), e->PosX, e->PosY); break;
+    case 101: DrawStage1MidbossPart(e); break;
+    case 110: DrawStage2Midboss(e); break;
+    case 120: DrawStage3Midboss(e); break;
+    case 121: DrawStage3MidbossPod(e); break;
+    case 130: DrawStage4Midboss(e); break;
+    case 140: DrawStage5Midboss(e); break;
+    case 200: DrawStage1Boss(e); break;
+    case 201: Sprite(e, ImageOf(PicEmy_st1boss_main_pre), e->PosX, e->PosY, e->Scale); break;
+    case 202: DrawStage1BossPart(e); break;
+    case 210: DrawStage2Boss(e); break;
+    case 220: DrawStage3Boss(e); break;
+    case 221: DrawStage3BossDrone(e); break;
+    case 230: DrawStage4Boss(e); break;
+    case 240: DrawStage5Boss(e); break;
+    case 241: DrawOrbRing(e); break;
+    case 250: DrawExtraBoss(e); break;
+    case 251: DrawExtraBossEmitter(e); break;
+    case 252: DrawExtraBossMine(e); break;
+    case 253: DrawExtraBossTurret(e); break;
+
+    // 20, 300, 400 and every kind without a picture: only the gauge.
+    default: break;
+  }
+  DrawEnemyLifeGauge(e);
+}
