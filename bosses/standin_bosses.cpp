@@ -2,11 +2,6 @@
 // keeps its record inert; a death ends the record with the score rule.
 #include "bosses/boss_operations.h"
 
-void UpdateStage1Midboss(Enemy*) {}
-void UpdateStage1MidbossPart(Enemy* e) {
-  ApplyScoreRule(e);
-  ClearEnemy(e);
-}
 void Stage2MidbossEntry(Enemy*) {}
 void Stage2MidbossPhase1(Enemy*) {}
 void Stage2MidbossDeath(Enemy* e) {
@@ -14,7 +9,6 @@ void Stage2MidbossDeath(Enemy* e) {
   ClearEnemy(e);
 }
 void Stage2MidbossMove(Enemy*) {}
-int BreakGaugeBurst(Enemy*, int) { return 0; }
 void UpdateStage3Midboss(Enemy*) {}
 void UpdateStage3MidbossPod(Enemy*) {}
 void LayoutStage3MidbossPodHitRects(Enemy*) {}
@@ -23,8 +17,6 @@ void UpdateStage5Midboss(Enemy*) {}
 void LayoutStage5MidbossHitRects(Enemy*) {}
 void DrawStage3Midboss(Enemy*) {}
 void DrawStage4Midboss(Enemy*) {}
-void UpdateStage1Boss(Enemy*) {}
-void UpdateStage1BossPart(Enemy*) {}
 void UpdateStage2Boss(Enemy*) {}
 void Stage3BossPhase1(Enemy*) {}
 void Stage3BossPhase2(Enemy*) {}
@@ -46,11 +38,6 @@ void UpdateExtraBoss(Enemy*) {}
 void UpdateExtraBossEmitter(Enemy*) {}
 void UpdateExtraBossMine(Enemy*) {}
 void UpdateExtraBossTurret(Enemy*) {}
-void EnemyKind0Death(Enemy* e) {
-  ApplyScoreRule(e);
-  ClearEnemy(e);
-}
-void DrawStage1Boss(Enemy*) {}
 void DrawStage2Boss(Enemy*) {}
 void DrawStage4Boss(Enemy*) {}
 void DrawStage5Boss(Enemy*) {}

@@ -186,6 +186,17 @@ void DrawEnemy(Enemy* e) {
   switch (e->Kind) {
     // Regular kinds and special objects: each kind's case comes with the kind.
     case 1: case 7: DrawSmallFighter(e); break;
+    case 2: DrawTripleGunship(e); break;
+    case 3: DrawSwivelTurret(e); break;
+    case 4: DrawEnemyKind4(e); break;
+    case 5: DrawEnemyKind5(e); break;
+    case 6: DrawEnemyKind6(e); break;
+    case 8: DrawTurretUnit(e); break;
+    case 9: DrawEnemyKind9(e); break;
+    case 310: case 311: DrawGroundMark(e); break;
+    case 312: DrawGroundWreck(e); break;
+    case 320: DrawBoxObject(e); break;
+    case 430: DrawBackdropObject(e); break;
     case 13: DrawEnemyKind13(e); break;
     case 24: DrawEnemyKind24(e); break;
     case 410: DrawEndingRiser(e); break;

@@ -211,7 +211,10 @@ void EndRun() {
   if (RetryRequest == 1) {
     RetryRequest = 0;
     PausedThisRun = 0;
-    for (int& r : RunRecord) r = 0;
+    // A rerun of a replay keeps the replay's header (its masks and auto guard).
+    if (!ReplayPlayback) {
+      for (int& r : RunRecord) r = 0;
+    }
     for (char& c : PlayerName) c = 0;
   }
 }

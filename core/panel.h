@@ -89,6 +89,11 @@ int PulseOpacity(double degrees, double amplitude, double centre);
 void DrawGlyphRow(const char* text, int x, int y);
 // The same row centred on screen x 320: glyph i of n at 320 - 6 n + 12 i.
 void DrawGlyphRowCentred(const char* text, int y);
+// Plays sound effect `id` in the background from its start, and counts it:
+// headless checks read the counts to see which cues the panels gave.
+void PlayPanelSound(int id);
+enum { PanelSoundSlots = 100 };
+extern int PanelSoundPlays[PanelSoundSlots];
 // SHOT (ButtonMasks[0], hold counter 4) pressed this frame: the counter went from 0 to 1.
 bool ShotPressed();
 // The cursor keys of the pause menu and the continue panel over `rows` rows,

@@ -9,6 +9,7 @@
 #include "core/music_state.h"
 #include "core/panel.h"
 #include "core/player.h"
+#include "core/resources.h"
 #include "platform/platform.h"
 
 namespace {

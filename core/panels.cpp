@@ -104,6 +104,14 @@ void DrawGlyphRowCentred(const char* text, int y) {
   DrawGlyphRow(text, 320 - 6 * n, y);
 }
 
+int PanelSoundPlays[PanelSoundSlots];
+
+void PlayPanelSound(int id) {
+  if (id < 0 || id >= PanelSoundSlots) return;
+  PanelSoundPlays[id]++;
+  PlaySoundHandle(SoundHandles[id], 1, 1);
+}
+
 bool ShotPressed() {
   bool down = (ReadPadState(InputPad1AndKeyboard) & ButtonMasks[MaskShot]) != 0;
   StepHoldCounter(InputHoldCounters[4], down);
@@ -120,7 +128,7 @@ bool StepMenuKeys(GamePanel* panel, int rows) {
     if ((pad & PadUp) != 0) {
       StepHoldCounter(InputHoldCounters[0], true);
       if (InputHoldCounters[0] == 2) {
-        PlaySoundHandle(SoundHandles[SoundCursor], 1, 1);
+        PlayPanelSound(SoundCursor);
         panel->Cursor--;
         if (panel->Cursor < 0) panel->Cursor = rows - 1;
         panel->RepeatDelay = 6;
@@ -133,7 +141,7 @@ bool StepMenuKeys(GamePanel* panel, int rows) {
       if ((pad & PadDown) != 0) {
         StepHoldCounter(InputHoldCounters[1], true);
         if (InputHoldCounters[1] == 2) {
-          PlaySoundHandle(SoundHandles[SoundCursor], 1, 1);
+          PlayPanelSound(SoundCursor);
           panel->Cursor++;
           if (panel->Cursor > rows - 1) panel->Cursor = 0;
           panel->RepeatDelay = 6;
@@ -146,7 +154,7 @@ bool StepMenuKeys(GamePanel* panel, int rows) {
   if ((pad & ButtonMasks[MaskShot]) != 0) {
     StepHoldCounter(InputHoldCounters[4], true);
     if (InputHoldCounters[4] == 1 && panel->Frame > 60) {
-      PlaySoundHandle(SoundHandles[SoundDecide], 1, 1);
+      PlayPanelSound(SoundDecide);
       panel->Frame = 0;
       return true;
     }

@@ -280,4 +280,24 @@
   PICTURE(PicEmy140_link, "emy140_link.png", CutWhole, 0, 0, 1, 0) \
   PICTURE(PicEmy220, "emy220.png", CutWhole, 0, 0, 1, 0) \
   PICTURE(PicEmy220_2, "emy220_2.png", CutWhole, 0, 0, 1, 0) \
-  PICTURE(PicEmy221, "emy221.png", CutAcross, 48, 48, 12, 0)
+  PICTURE(PicEmy221, "emy221.png", CutAcross, 48, 48, 12, 0) \
+  /* the ranking's icon of ship type 4 (tools/datagen/screens_extra.cpp) */ \
+  PICTURE(PicRank_icon_eve, "rank_icon_eve.png", CutWhole, 0, 0, 1, 0) \
+  /* ship-select portraits of types 2-4 and of every variant, side panels 2-6 (tools/datagen/menus_extra.cpp) */ \
+  PICTURE(PicViper, "viper.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicDespair, "despair.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEve, "eve.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicSolace_v, "solace_v.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicTwinkle_v, "twinkle_v.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicViper_v, "viper_v.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicDespair_v, "despair_v.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEve_v, "eve_v.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicWall2, "wall2.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicWall3, "wall3.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicWall4, "wall4.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicWall5, "wall5.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicWall6, "wall6.png", CutWhole, 0, 0, 1, 0) \
+  /* the ground wreck and the stage-3 backdrop (tools/datagen/kinds_stage1_extra.cpp) */ \
+  PICTURE(PicEmy312_wreck, "emy312/wreck.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy312_shade, "emy312/shade.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy430, "emy430.png", CutWhole, 0, 0, 1, 0)

@@ -142,6 +142,8 @@ void LoadImages() {
   for (int& w : WallImages) w = 0;
   WallImages[0] = ImageOf(PicWall0);
   WallImages[1] = ImageOf(PicWall1);
+  // Side panels 2-6 (one per ship type that cleared every stage) are extra pictures.
+  for (int w = 2; w <= 6; w++) WallImages[w] = ImageOf(PicWall2 + (w - 2));
   StageStartImages[0] = 0;
   StageStartImages[1] = ImageOf(PicStage);
   StageStartImages[2] = ImageOf(PicStage2);

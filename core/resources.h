@@ -93,7 +93,7 @@ extern int GlyphTable[128];        // "font3.png" by character code, 0 where no 
 extern int GlyphTable2[128];       // "font4.png", the same layout
 extern int DigitGlyphs[128];       // "font2.png", '0'..'9' only
 extern int ItemFrames[50];         // "item/0.PNG" .. "item/49.PNG"
-extern int WallImages[8];          // by Config WALL; 2..7 are empty
+extern int WallImages[8];          // by Config WALL; 7 is empty
 extern int StageStartImages[6];    // by StageNumber 1..5: "stage.png", "stage2.png" .. "stage5.png"
 extern int TitleBackImage;         // "titleback.png", its 640 x 480 frame
 

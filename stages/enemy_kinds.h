@@ -68,6 +68,17 @@ void UpdateBackdropObject(Enemy* e);      // 430
 
 // ---- draws called by DrawEnemy ---------------------------------------------
 void DrawSmallFighter(Enemy* e);
+void DrawTripleGunship(Enemy* e);         // 2
+void DrawSwivelTurret(Enemy* e);          // 3
+void DrawEnemyKind4(Enemy* e);
+void DrawEnemyKind5(Enemy* e);
+void DrawEnemyKind6(Enemy* e);
+void DrawTurretUnit(Enemy* e);            // 8 (sets TurretAngle[1])
+void DrawEnemyKind9(Enemy* e);            // also kind 22
+void DrawGroundMark(Enemy* e);            // 310, 311
+void DrawGroundWreck(Enemy* e);           // 312
+void DrawBoxObject(Enemy* e);             // 320
+void DrawBackdropObject(Enemy* e);        // 430
 void DrawEnemyKind13(Enemy* e);
 void DrawEnemyKind24(Enemy* e);
 void DrawEndingRiser(Enemy* e);

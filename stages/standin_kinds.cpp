@@ -3,30 +3,6 @@
 // the record with the score rule, so a killed stand-in does not linger.
 #include "stages/enemy_kinds.h"
 
-void HoverFighterStep(Enemy*) {}
-void HoverFighterDeath(Enemy* e) {
-  ApplyScoreRule(e);
-  ClearEnemy(e);
-}
-void PlaceHoverFighterExhausts(Enemy*) {}
-void SwivelTurretStep(Enemy*) {}
-void SwivelTurretDeath(Enemy* e) {
-  ApplyScoreRule(e);
-  ClearEnemy(e);
-}
-void PlaceSwivelTurretMuzzles(Enemy*) {}
-void EnemyKind5Step(Enemy*) {}
-void EnemyKind5Death(Enemy* e) {
-  ApplyScoreRule(e);
-  ClearEnemy(e);
-}
-void PlaceEnemyKind5Muzzles(Enemy*) {}
-void EnemyKind9Step(Enemy*) {}
-void EnemyKind9Death(Enemy* e) {
-  ApplyScoreRule(e);
-  ClearEnemy(e);
-}
-void PlaceEnemyKind9Points(Enemy*) {}
 void EnemyKind11Step(Enemy*) {}
 void EnemyKind11Death(Enemy* e) {
   ApplyScoreRule(e);
@@ -49,13 +25,7 @@ void EnemyKind22Death(Enemy* e) {
   ClearEnemy(e);
 }
 void PlaceEnemyKind22Points(Enemy*) {}
-void UpdateFormationSpawner(Enemy*) {}
 void UpdateEndingRiser(Enemy*) {}
-void UpdateTripleGunship(Enemy*) {}
-void UpdateEnemyKind4(Enemy*) {}
-void UpdateEnemyKind6(Enemy*) {}
-void UpdateHomingFighter(Enemy*) {}
-void UpdateTurretUnit(Enemy*) {}
 void UpdateEnemyKind10(Enemy*) {}
 void UpdateEnemyKind12(Enemy*) {}
 void UpdateEnemyKind14(Enemy*) {}
@@ -77,12 +47,7 @@ void UpdateEnemyKind31(Enemy*) {}
 void UpdateEnemyKind32(Enemy*) {}
 void UpdateEnemyKind33(Enemy*) {}
 void UpdateEnemyKind34(Enemy*) {}
-void UpdateGroundMark(Enemy*) {}
-void UpdateGroundWreck(Enemy*) {}
-void UpdateBoxObject(Enemy*) {}
 void RunEndingShip(Enemy*) {}
-void UpdateBackdropObject(Enemy*) {}
-void DrawSmallFighter(Enemy*) {}
 void DrawEnemyKind13(Enemy*) {}
 void DrawEnemyKind24(Enemy*) {}
 void DrawEndingRiser(Enemy*) {}

@@ -78,4 +78,39 @@ TEST_F(GameTopTest, UnknownSceneKeepsTheLoopRunningUntilClosed) {
   EndPlatform();
 }
 
+// Escape and Space act in every screen through one check; each stores the
+// scene it leaves first.
+TEST_F(GameTopTest, QuitKeysStoreThePreviousScene) {
+  struct Case {
+    int key;
+    int from;
+    int expectScene;
+  };
+  const Case cases[] = {
+      {KeyEscape, SceneGame, SceneQuit},
+      {KeySpace, SceneGame, SceneTitle},
+      {KeySpace, SceneRanking, SceneTitle},
+      {KeyEscape, SceneConfig, SceneQuit},
+  };
+  StartHeadless(100);
+  ASSERT_EQ(InitPlatform(), 0);
+  int frame = 0;
+  for (const Case& c : cases) {
+    ScriptKeyPress(frame, c.key);
+    ASSERT_EQ(PumpMessages(), 0);
+    CurrentScene = c.from;
+    PreviousSceneId = 0;
+    CheckQuitKeys();
+    EXPECT_EQ(CurrentScene, c.expectScene);
+    EXPECT_EQ(PreviousSceneId, c.from);
+    // The key is down on its own frame only.
+    ASSERT_EQ(PumpMessages(), 0);
+    CurrentScene = c.from;
+    CheckQuitKeys();
+    EXPECT_EQ(CurrentScene, c.from);
+    frame += 2;
+  }
+  EndPlatform();
+}
+
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(ShotWorld, TurningKindsBendTowardStraightUpTwoDegreesAFrame) {
       {26, 271, {270, 270}},
       {27, -60, {298, 296}},        // -60 reads as 300
       {26, 359, {357, 355}},
-      {26, 450, {448, 446}},        // beyond a turn: a - 2, 360 taken off later
+      {26, 450, {88, 86}},          // beyond a turn: a - 2, then 360 taken off
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.Kind << " from " << c.Start);
@@ -235,7 +235,9 @@ TEST_F(ShotWorld, KindSevenRisesHangsThenEndsAfterItsSpin) {
   while (s->Alive && update < 1000) {
     MovePlayerShot(s);
     update++;
-    if (update == stopped + 6) EXPECT_EQ(s->ShotState, 20);
+    if (update == stopped + 6) {
+      EXPECT_EQ(s->ShotState, 20);
+    }
   }
   // Five counted frames and the hand-over, then 150 spinning frames and the end.
   EXPECT_EQ(update, stopped + 6 + 151);
@@ -250,8 +252,12 @@ TEST_F(ShotWorld, TheBombRisesTwentyOnePixelsAndEndsOnItsHundredAndSixthUpdate) 
     MovePlayerShot(s);
     update++;
     frames.push_back(s->AnimFrame);
-    if (update == 21) EXPECT_NEAR(s->PosY, 280 - 21, 1e-9);
-    if (update > 21) ASSERT_EQ(s->PosY, 280 - 21 + (s->PosY - (280 - 21))) << update;
+    if (update == 21) {
+      EXPECT_NEAR(s->PosY, 280 - 21, 1e-9);
+    }
+    if (update > 21) {
+      ASSERT_NEAR(s->PosY, 280 - 21, 1e-9) << update;
+    }
   }
   EXPECT_EQ(update, 106);
   EXPECT_NEAR(s->PosY, 259, 1e-9);
@@ -293,7 +299,7 @@ TEST_F(ShotWorld, TheOffScreenTestUsesTheScreenAndTheShotsHeight) {
       {0, 0, 240, true},    {0, -0.5, 240, false},
       {0, 320, -36, true},  {0, 320, -36.5, false},   // above: its whole height
       {0, 320, 498, true},  {0, 320, 498.5, false},   // below: half its height
-      {42, 700, -600, true}, {11, 700, 900, true},    // held kinds stay
+      {42, 700, -600, true},                         // the bomb stays
       {8, 320, 0.5, true},   {8, 320, -0.5, false},
   };
   for (const Case& c : cases) {
@@ -301,8 +307,7 @@ TEST_F(ShotWorld, TheOffScreenTestUsesTheScreenAndTheShotsHeight) {
     ResetShotWorld();
     PlayerShot* s = Shoot(c.Kind, c.X, c.Y, 270, 0);
     MovePlayerShot(s);
-    if (c.Kind != 11) EXPECT_EQ(s->Alive != 0, c.Alive);
-    // A laser without its parent ends by the parent rule, not by leaving.
+    EXPECT_EQ(s->Alive != 0, c.Alive);
   }
 }
 

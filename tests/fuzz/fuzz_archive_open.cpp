@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,13 @@
 
 namespace {
 
-std::string ArchivePath() {
-  static const std::string path = "/tmp/kestrin_fuzz_archive_" + std::to_string(getpid()) + ".dat";
+// The archive file each input is written to, under $TMPDIR.
+const std::string& ArchivePath() {
+  static const std::string path = [] {
+    const char* dir = std::getenv("TMPDIR");
+    return std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/kestrin_fuzz_archive_" +
+           std::to_string(getpid()) + ".dat";
+  }();
   return path;
 }
 

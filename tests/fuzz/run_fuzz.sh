@@ -35,13 +35,17 @@ rm -rf "$work/seeds"
 mkdir -p "$work/seeds"
 "$work/make_fuzz_seeds" "$work/seeds"
 
+# The archive target writes each input to a file there.
+rm -rf "$work/tmp"
+mkdir -p "$work/tmp"
+
 failed=()
 run() {
   local target=$1 seeds=$2
   local corpus="$work/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target for ${seconds}s"
-  if ! ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  if ! TMPDIR="$work/tmp" ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
       "$work/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=2048 \
       -timeout=10 -max_len=8192 -print_final_stats=1 -artifact_prefix="$work/$target-" \
       "$corpus" "$seeds" >"$work/$target.log" 2>&1; then

@@ -56,6 +56,9 @@ void DrawCraftShadow(Canvas& c, const CraftDesign& d, const CraftPose& pose, dou
 // The player ships' designs and colours, by ship type (0 SOLACE, 1 TWINKLE); ships.cpp.
 CraftDesign PlayerShipDesign(int type);
 Palette PlayerShipPalette(int type);
+// Any ship type 0..4 (VIPER, DESPAIR and EVE from ships_extra.cpp).
+CraftDesign ShipDesignOfType(int type);
+Palette ShipPaletteOfType(int type);
 
 // Handy shapes for designs.
 // An ellipse, and a box, each with a mirrored twin when `twin` is set.

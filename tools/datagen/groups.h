@@ -17,9 +17,13 @@ void AddBulletPictures(PictureList& list);      // bullets.cpp
 void AddEffectPictures(PictureList& list);      // effects.cpp
 void AddItemPictures(PictureList& list);        // items.cpp
 void AddEnemyPictures(PictureList& list);       // enemies.cpp
+void AddExtraKindPictures(PictureList& list);   // kinds_stage1_extra.cpp
 void AddBossPictures(PictureList& list);        // bosses.cpp
 void AddBackgroundPictures(PictureList& list);  // backgrounds.cpp
+void AddExtraBackgroundPictures(PictureList& list);  // backgrounds_extra.cpp
 void AddUiPictures(PictureList& list);          // ui.cpp
+void AddScreenExtraPictures(PictureList& list); // screens_extra.cpp
+void AddMenuExtraPictures(PictureList& list);   // menus_extra.cpp
 
 // Audio: mono 16-bit at this rate.
 constexpr int SampleRate = 22050;

@@ -191,9 +191,13 @@ int main(int argc, char** argv) {
   AddEffectPictures(pictures);
   AddItemPictures(pictures);
   AddEnemyPictures(pictures);
+  AddExtraKindPictures(pictures);
   AddBossPictures(pictures);
   AddBackgroundPictures(pictures);
+  AddExtraBackgroundPictures(pictures);
   AddUiPictures(pictures);
+  AddScreenExtraPictures(pictures);
+  AddMenuExtraPictures(pictures);
   std::set<std::string> seen;
   for (auto& p : pictures) {
     if (!seen.insert(p.Path).second) {

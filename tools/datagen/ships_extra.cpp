@@ -273,6 +273,9 @@ void AddSevenBankShip(PictureList& list, const char* ship, const char* departure
 
 }  // namespace
 
+CraftDesign ShipDesignOfType(int type) { return DesignOf(type); }
+Palette ShipPaletteOfType(int type) { return PaletteOf(type); }
+
 void AddExtraShipPictures(PictureList& list) {
   AddSevenBankShip(list, "ship2.png", "ship2_2.png", 2, false);
   list.push_back({"ship2_bit.png", 288, 32, [](Canvas& c) { DrawViperOption(c, ViperPalette); }});

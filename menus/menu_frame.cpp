@@ -1,0 +1,104 @@
+#include "menus/menu_frame.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/game_state.h"
+#include "core/game_top.h"
+#include "core/resources.h"
+#include "menus/config_file.h"
+#include "menus/screens.h"
+#include "platform/platform.h"
+
+int SceneState = 0;
+int MenuCursor = 0;
+int SceneFrameCounter = 0;
+int InputRepeatDelay = 0;
+int WallLockOut = 0;
+
+namespace {
+
+// Degrees to radians through the single-precision pi / 180, as everywhere.
+constexpr double MenuDegToRad = 0.01745329238474369;
+
+}  // namespace
+
+int ReadMenuPad() { return ReadPadState(InputPad1AndKeyboard); }
+
+int MenuInputMask(int slot) {
+  switch (slot) {
+    case HoldUp: return PadUp;
+    case HoldDown: return PadDown;
+    case HoldRight: return PadRight;
+    case HoldLeft: return PadLeft;
+    case HoldShot: return ButtonMasks[MaskShot];
+    case HoldBurst: return ButtonMasks[MaskBurst];
+    case HoldBomb: return ButtonMasks[MaskBomb];
+    case HoldFullAuto: return ButtonMasks[MaskFullAuto];
+    case HoldPause: return ButtonMasks[MaskPause];
+    case HoldAnyButton: return AnyButtonMask;
+    default: return 0;
+  }
+}
+
+bool IsMenuInputDown(int slot, int pad) { return (pad & MenuInputMask(slot)) != 0; }
+
+int ReadMenuInput(int slot, int pad) {
+  if (slot < 0 || slot >= 16) return 0;
+  StepHoldCounter(InputHoldCounters[slot], IsMenuInputDown(slot, pad));
+  return InputHoldCounters[slot];
+}
+
+bool StepLockOutDecreaseFirst(int& count) {
+  if (count > 0) count--;
+  return count == 0;
+}
+
+bool StepLockOutSkipWhileSet(int& count) {
+  if (count > 0) {
+    count--;
+    return false;
+  }
+  return true;
+}
+
+int MenuPulse(int n) { return static_cast<int>(155.0 + 100.0 * std::sin(n * MenuDegToRad)); }
+
+void DrawMenuText(const char* text, int x, int y, int alpha) {
+  DrawTextRight(text, x - 140, y, alpha, 1, 0);
+}
+
+void DrawMenuTextCentred(const char* text, int x, int y, int alpha) {
+  DrawTextCentred(text, x - 140, y, alpha, 0);
+}
+
+void FinishMenuFrame(ScreenFadeRecord& fade) {
+  StepScreenFade(fade);
+  DrawScreenFadeBox(fade);
+  DrawSidePanels();
+  FlipScreen();
+}
+
+void ChangeWall() {
+  if (!StepLockOutSkipWhileSet(WallLockOut)) return;
+  int pad = ReadMenuPad();
+  int step = 0;
+  if (ReadMenuHeldStep(HoldLeft, pad)) {
+    step = -1;
+  } else if (ReadMenuHeldStep(HoldRight, pad)) {
+    step = 1;
+  }
+  if (step == 0) return;
+  WallLockOut = 5;
+  PlaySoundEffect(SoundCursor);
+  // Pictures 0 and 1 are always unlocked, so the search ends; it is bounded
+  // all the same, for a table nobody has filled yet.
+  int wall = Config[ConfigWall];
+  if (wall < 0 || wall >= ConfigWallCount) wall = 0;
+  for (int tries = 0; tries < ConfigWallCount; tries++) {
+    wall = (wall + step + ConfigWallCount) % ConfigWallCount;
+    if (WallUnlocks[wall] != 0) break;
+  }
+  if (WallUnlocks[wall] == 0) wall = 0;
+  Config[ConfigWall] = wall;
+}

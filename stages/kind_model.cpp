@@ -1,0 +1,249 @@
+// The shared pieces of the regular enemy kinds.
+#include "stages/kind_model.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/effect.h"
+#include "core/enemy_aim.h"
+#include "core/enemy_bullet.h"
+#include "core/game_state.h"
+#include "core/item.h"
+#include "core/player.h"
+#include "core/resources.h"
+#include "core/stage_state.h"
+#include "core/sweep.h"
+#include "menus/config_file.h"
+#include "platform/platform.h"
+
+int TruncToInt(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(v);
+}
+
+int SnapDown15(double angle) { return 15 * TruncToInt(angle / 15); }
+
+int WrapFrame(int frame, int frames) {
+  if (frames <= 0) return 0;
+  int k = frame % frames;
+  return k < 0 ? k + frames : k;
+}
+
+int ModeColumn() {
+  if (DifficultyMode == 0) return ModeHeaven;
+  if (DifficultyMode == 2) return ModeHell;
+  return ModeOriginal;
+}
+
+int KindStageNumber() { return StageState.StageNumber; }
+
+bool IsVolleyCall(int counter, int interval) {
+  if (interval == 0) return true;
+  return counter % interval == 0;
+}
+
+double TurnFacingToward(double facing, double target, double step) {
+  double c = facing;
+  if (c < 0) c += 360;
+  double t = target;
+  if (t < 0) t += 360;
+  const double d = t - c;
+  double turned;
+  if (std::fabs(std::trunc(d)) < 180) {
+    if (d < 0) {
+      turned = t > c - step ? t : c - step;
+    } else if (d > 0) {
+      turned = t < c + step ? t : c + step;
+    } else {
+      turned = c;
+    }
+  } else {
+    // The short way crosses 0.
+    turned = d > 0 ? c - step : c + step;
+  }
+  if (turned >= 360) turned -= 360;
+  return turned;
+}
+
+double TurnWholeDegrees(double facing, double target) {
+  return TruncToInt(TurnFacingToward(facing, target, 2));
+}
+
+int RandomSpread(int n) {
+  if (n == 0) return 0;
+  int r = RandomUpTo(n);
+  r -= RandomUpTo(n);
+  return r;
+}
+
+void ResetPatternWork(Enemy* e) {
+  e->PatternCounter = 0;
+  for (int i = 0; i < 16; i++) {
+    e->SlotCounterA[i] = 0;
+    e->SlotCounterB[i] = 0;
+    e->SlotCounterC[i] = 0;
+    e->SlotCounterD[i] = 0;
+    e->SlotAngle[i] = 0.0;
+  }
+}
+
+void PlayEnemyShotSound() {
+  if (Config[ConfigEnemyShotSe] != 0) PlayKindSound(SoundEShot);
+}
+
+void PlayKindSound(int soundId) { PlaySoundHandle(SoundHandles[soundId], 1, 1); }
+
+void FireFan(int type, Enemy* owner, double x, double y, double centre, int n, double spacing,
+             double speed) {
+  if (n <= 1) {
+    SpawnEnemyBullet(type, owner, x, y, centre, speed, 0, 0);
+    return;
+  }
+  const double first = centre - spacing * (n - 1) / 2.0;
+  for (int i = 0; i < n; i++) SpawnEnemyBullet(type, owner, x, y, first + spacing * i, speed, 0, 0);
+}
+
+void FireRing(int type, Enemy* owner, double x, double y, double around, int n, double speed) {
+  if (n <= 0) return;
+  const double step = 360.0 / n;
+  double angle = around;
+  for (int k = 1; k <= n; k++) {
+    angle += step;
+    SpawnEnemyBullet(type, owner, x, y, angle, speed, 0, 0);
+  }
+}
+
+void AddSingleItem(int itemKind, double x, double y) {
+  Item item;
+  std::memset(static_cast<void*>(&item), 0, sizeof item);
+  item.Alive = 1;
+  item.Kind = itemKind;
+  item.Width = 80;
+  item.Height = 80;
+  item.PosX = x;
+  item.PosY = y;
+  item.BoxLeft = x - 40;
+  item.BoxRight = x + 40;
+  item.BoxTop = y - 40;
+  item.BoxBottom = y + 40;
+  item.Angle = 90.0;
+  item.VelX = std::cos(1.5707963146269321) * 1.0;
+  item.VelY = std::sin(1.5707963146269321) * 1.0;
+  item.Scale = 1.0;
+  AddItem(&item);
+}
+
+void DropSingleItem(Enemy* e) { AddSingleItem(ItemMedal, e->PosX, e->PosY); }
+
+void SpawnDebrisRing(Enemy* e) {
+  const int base = RandomUpTo(120);
+  for (int k = 0; k < 360; k += 120) {
+    const int a = RandomUpTo(40);
+    const int b = RandomUpTo(30);
+    SpawnEffect(19, e->PosX, e->PosY, k + b + base, a / 10.0 + 0.5);
+  }
+}
+
+void SpawnDebrisField(Enemy* e, int pieces) {
+  const int h = std::abs(e->Height / 2);
+  const int w = std::abs(e->Width / 2);
+  for (int i = 0; i < pieces; i++) {
+    const int a = RandomUpTo(20);
+    const int b = RandomUpTo(360);
+    const int dy = RandomSpread(h);
+    const int dx = RandomSpread(w);
+    SpawnValueEffect(19, 1, 0, e->PosX + dx, e->PosY + dy, b, a * 0.25);
+  }
+}
+
+namespace {
+
+enum RevengeAim { AimAsComputed, AimTruncated, AimSnapped24 };
+
+struct RevengeRow {
+  int Kind;
+  int BulletType;
+  double Speed;
+  double SpeedPerStage;   // added for each stage after the first
+  RevengeAim Aim;
+  bool FullWidth;         // the ship must be beyond the full width, not half
+};
+
+const RevengeRow RevengeRows[] = {
+    {4, 1, 3.0, 0.0, AimAsComputed, false},
+    {7, 6, 3.0, 0.3, AimAsComputed, false},
+    {8, 8, 3.0, 0.3, AimTruncated, true},
+    {19, 8, 2.5, 0.0, AimSnapped24, false},
+};
+
+}  // namespace
+
+void FireRevengeShot(Enemy* e) {
+  const RevengeRow* row = nullptr;
+  for (const RevengeRow& r : RevengeRows) {
+    if (r.Kind == e->Kind) row = &r;
+  }
+  if (row == nullptr || DifficultyMode != 2 || e->KilledInBurst) return;
+  const double reach = row->FullWidth ? e->Width : e->Width / 2;
+  const double dx = PlayerX - e->PosX;
+  const double dy = PlayerY - e->PosY;
+  if (!(std::sqrt(dx * dx + dy * dy) > reach)) return;
+  const double aim = AngleToPlayer(e->PosX, e->PosY);
+  e->SlotAngle[0] = aim;
+  double angle = aim;
+  if (row->Aim == AimTruncated) angle = TruncToInt(aim);
+  if (row->Aim == AimSnapped24) angle = SnapAngle(24, aim);
+  const double speed = row->Speed + row->SpeedPerStage * (KindStageNumber() - 1);
+  SpawnEnemyBullet(row->BulletType, nullptr, e->PosX, e->PosY, angle, speed, 0, 0);
+}
+
+void FinishDeath(Enemy* e) {
+  ApplyScoreRule(e);
+  ClearEnemy(e);
+}
+
+void RunLargeDeath(Enemy* e, const LargeDeathRow& row) {
+  const int f = e->MoveFrames;
+  const int blast = e->KilledInBurst ? 25 : 24;
+  e->VelX = 0;
+  e->VelY = row.FallWithGround ? StageState.ScrollSpeed : row.DyingVelY;
+  e->TintState = 2;
+  e->ShotCollisionMode = CollideNothing;
+  if (f == 0) {
+    SweepRecord sweep;
+    ResetSweep(&sweep);
+    sweep.Active = 1;
+    sweep.Kind = SweepDeathCancel;
+    AddSweep(&sweep);
+  }
+  if (f % 5 == 0 && f < row.ExplosionsUntil) {
+    const int dx = RandomSpread(std::abs(e->Width / 2 - 40));
+    const int dy = RandomSpread(std::abs(e->Height / 2 - 30));
+    SpawnEffect(blast, e->PosX + dx, e->PosY + dy, 90, 1.0);
+    PlayKindSound(SoundExplo);
+    const int base = RandomUpTo(120);
+    for (int k = 0; k < 360; k += 120) {
+      const int a = RandomUpTo(40);
+      const int b = RandomUpTo(30);
+      const int ddy = RandomSpread(std::abs(e->Height / 4));
+      const int ddx = RandomSpread(std::abs(e->Width / 4));
+      SpawnEffect(19, e->PosX + ddx, e->PosY + ddy, k + b + base, a / 10.0 + 0.5);
+    }
+  }
+  if (f == row.EndFrame) {
+    DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+    for (int t = 0; t <= 320; t += 40) {
+      SpawnEffect(blast, e->PosX + 90 * std::cos(t * KindDegToRad),
+                  e->PosY + 90 * std::sin(t * KindDegToRad), t, 1.0);
+    }
+    SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
+    SpawnDebrisField(e, 60);
+    if (row.SpawnChildren != nullptr) row.SpawnChildren(e);
+    PlayKindSound(SoundExplo);
+    FinishDeath(e);
+    return;
+  }
+  e->MoveFrames = f + 1;
+}
