@@ -192,15 +192,15 @@ void DrawEnemy(Enemy* e) {
     case 5: DrawEnemyKind5(e); break;
     case 6: DrawEnemyKind6(e); break;
     case 8: DrawTurretUnit(e); break;
-    case 9: DrawEnemyKind9(e); break;
+    case 9: case 22: DrawEnemyKind9(e); break;   // the stage-1 large-aircraft pictures
+    case 13: DrawEnemyKind13(e); break;
+    case 24: DrawEnemyKind24(e); break;
     case 310: case 311: DrawGroundMark(e); break;
     case 312: DrawGroundWreck(e); break;
     case 320: DrawBoxObject(e); break;
-    case 430: DrawBackdropObject(e); break;
-    case 13: DrawEnemyKind13(e); break;
-    case 24: DrawEnemyKind24(e); break;
     case 410: DrawEndingRiser(e); break;
     case 420: DrawEndingShip(e); break;
+    case 430: DrawBackdropObject(e); break;
 
     // Mid-bosses and bosses.
     case 100: Sprite(e, ImageOf(PicEmy100), e->PosX, e->PosY); break;

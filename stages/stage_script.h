@@ -110,3 +110,5 @@ void UpdateStage5Scroll();
 // The tables themselves, for tests that walk a stage's lines.
 extern const ScriptLine Stage1Script[];
 extern const int Stage1ScriptLength;
+extern const ScriptLine Stage2Script[];
+extern const int Stage2ScriptLength;

@@ -300,16 +300,18 @@ TEST_F(GameSceneTest, TheFrameThatEndsTheRunIsNotPaced) {
     o.MaxFrames = 100;
     ConfigureHeadless(o);
     ClearHeadlessScript();
+    ASSERT_EQ(InitPlatform(), 0);
     ScriptKeyPress(k, KeyEscape);
-    ASSERT_EQ(GameMain(), 0);
+    CurrentScene = SceneGame;
+    RunSceneLoop();
+    EndPlatform();
     EXPECT_EQ(CurrentScene, SceneQuit);
     EXPECT_EQ(FramesPumped(), k + 1);
-    // Frames 0 and 2 are the scene loop's own pumps, frame 1 the title's; the
-    // game plays frames 3 to k and paces all but the last, 16 virtual
-    // milliseconds each.
-    EXPECT_EQ(LastFrameEnd, 16 * (k - 3));
+    // Frame 0 is the scene loop's own pump; the game plays frames 1 to k and
+    // paces all but the last, 16 virtual milliseconds each.
+    EXPECT_EQ(LastFrameEnd, 16 * (k - 1));
     // Nor does it count for the frame-rate readout (the window never closed).
-    EXPECT_EQ(FpsFrameCount, static_cast<float>(k - 3));
+    EXPECT_EQ(FpsFrameCount, static_cast<float>(k - 1));
   }
 }
 
@@ -368,13 +370,14 @@ TEST_F(GameSceneTest, HeadlessBinaryPrintsTheSameLineForBothRenderersAndTwice) {
   std::string input = (dir_ / "input.txt").string();
   FILE* f = std::fopen(input.c_str(), "w");
   ASSERT_NE(f, nullptr);
-  std::fputs("0 0x14\n30 0x41\n", f);
+  // Through the title, its menu, the mode select and the ship select, then play.
+  std::fputs("25 16\n27 0\n50 16\n52 0\n110 16\n112 0\n150 16\n152 0\n300 0x14\n330 0x41\n", f);
   std::fclose(f);
   std::vector<std::string> lines;
   for (const char* render : {"soft", "none", "none"}) {
     std::string runDir = (dir_ / (std::string("run_") + std::to_string(lines.size()))).string();
     std::filesystem::create_directories(runDir);
-    lines.push_back(RunHeadlessBinary(runDir, "--frames 150 --input " + input + " --render " + render));
+    lines.push_back(RunHeadlessBinary(runDir, "--frames 400 --input " + input + " --render " + render));
   }
   ASSERT_NE(lines[0].find("hash="), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("scene=3 stage=1 timer="), std::string::npos) << lines[0];

@@ -381,4 +381,38 @@ TEST_F(LaserDrawTest, OnlyTheSegmentsInReachAreDrawnAndAnUnstoppedLaserHasNoTip)
   EXPECT_EQ(ReadScreenPixel(320, 400 - 32 - 4 * 10 - 24), 0xFF0000);   // the tip
 }
 
+TEST_F(LaserDrawTest, FreeShotsAreTurnedByTheirHeadingAndSparksHideOnTheShipSelectScreen) {
+  PictureSwap bolt(PicMybullet10, 8, 24, 0xFFFF0000);
+  PictureSwap spark(PicEffect26, 16, 16, 0xFF00FF00);
+  struct Case {
+    int Kind;
+    double Angle;
+    int Scene;
+    int Along, Across;   // colours 9 pixels along the heading and across it
+  };
+  const Case cases[] = {
+      {0, 270, SceneGame, 0xFF0000, 0},   // pointing up: the picture as it is
+      {0, 0, SceneGame, 0xFF0000, 0},     // pointing right: turned a quarter
+      {14, 0, SceneGame, 0, 0},           // a spark is not turned (8 x 8 drawn half size)
+      {14, 0, SceneShipSelect, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Kind << " at " << c.Angle << " in scene " << c.Scene);
+    ResetShotWorld();
+    CurrentScene = c.Scene;
+    PlayerShot* s = Shoot(c.Kind, 200, 200, c.Angle, 0);
+    s->Scale = 0.5;
+    ClearScreen();
+    DrawPlayerShot(s);
+    const double dx = std::cos(c.Angle * ShotDegToRad), dy = std::sin(c.Angle * ShotDegToRad);
+    EXPECT_EQ(ReadScreenPixel(200 + static_cast<int>(std::lround(9 * dx)),
+                              200 + static_cast<int>(std::lround(9 * dy))), c.Along);
+    EXPECT_EQ(ReadScreenPixel(200 + static_cast<int>(std::lround(9 * dy)),
+                              200 - static_cast<int>(std::lround(9 * dx))), c.Across);
+    EXPECT_EQ(ReadScreenPixel(200, 200), c.Kind == 14 && c.Scene == SceneGame ? 0x00FF00
+                                         : c.Kind == 14 ? 0 : 0xFF0000);
+  }
+  CurrentScene = SceneGame;
+}
+
 }  // namespace

@@ -7,9 +7,8 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/game_scene.h"
 #include "core/game_top.h"
-#include "core/player.h"
-#include "core/stage_state.h"
 #include "menus/config_file.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
@@ -66,11 +65,13 @@ TEST_F(MenuRunTest, PowerOnThroughTheMenusIntoAHellRunWithViper) {
   EXPECT_EQ(CurrentScene, SceneGame);
   EXPECT_EQ(DifficultyMode, 2);
   EXPECT_EQ(SelectedShip, 2);
-  EXPECT_EQ(PlayerShipType, 2);
   EXPECT_EQ(UnrankedVariant, 0);
   EXPECT_EQ(PracticeRun, 0);
-  EXPECT_EQ(StageState.StageNumber, 1);
-  EXPECT_GT(StageState.StageTimer, 60) << "the run has been going for a while";
+  // The run's own record: a HELL run with ship type 2, well into stage 1.
+  EXPECT_EQ(RunRecord[0], 2);
+  EXPECT_EQ(RunRecord[1], 2);
+  EXPECT_EQ(LastRunSummary.StageNumber, 1);
+  EXPECT_GT(LastRunSummary.StageTimer, 60);
   // The title wrote the settings when it handed over.
   EXPECT_TRUE(fs::exists("file/config.dat"));
 }

@@ -66,7 +66,9 @@ TEST_F(ResourcesImageTest, EmptyFolderWarnsOncePerListedLoadAndGoesOn) {
   EXPECT_EQ(DigitGlyphs['A'], 0);
   for (int i = 0; i < 50; i++) EXPECT_EQ(ItemFrames[i], -1);
   EXPECT_EQ(WallImages[0], -1);
-  for (int i = 2; i < 8; i++) EXPECT_EQ(WallImages[i], 0);
+  // Panels 2-6 are extra pictures (missing here, so failed handles); 7 has none.
+  for (int i = 2; i < 7; i++) EXPECT_EQ(WallImages[i], -1);
+  EXPECT_EQ(WallImages[7], 0);
   for (int s = 1; s <= 5; s++) EXPECT_EQ(StageStartImages[s], -1);
 
   // Drawing failed and empty handles is harmless.

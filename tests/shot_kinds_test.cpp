@@ -274,7 +274,7 @@ TEST_F(ShotWorld, TheBombRisesTwentyOnePixelsAndEndsOnItsHundredAndSixthUpdate) 
   EXPECT_EQ(s->Alive, 1);
 }
 
-TEST_F(ShotWorld, SparkKindsShrinkAwayAndAreHiddenOnTheShipSelectScreen) {
+TEST_F(ShotWorld, SparkKindsShrinkAwayInThirtyFourUpdates) {
   for (int kind : {14, 16}) {
     SCOPED_TRACE(kind);
     ResetShotWorld();

@@ -1,7 +1,5 @@
 // Pictures of the screens after a run that the listed pictures leave out:
 // the ranking's icon of EVE, which has no seven-frame sheet to take frame 3 of.
-#include <cmath>
-
 #include "tools/datagen/craft.h"
 #include "tools/datagen/groups.h"
 
@@ -18,9 +16,6 @@ void DrawEveRankingIcon(Canvas& c) {
   CraftPose pose;
   pose.Scale = 0.9;
   DrawCraft(cr, ShipDesignOfType(4), ShipPaletteOfType(4), pose);
-  for (int side = -1; side <= 1; side += 2) {
-    Sparkle(cr, side * 22.5 * pose.Scale, -16.5 * pose.Scale, 4, 4, 0, Hex(0xFFE8A0), 0.9);
-  }
 }
 
 }  // namespace
