@@ -10,10 +10,9 @@
 #include "bosses/boss_operations.h"
 #include "core/enemy.h"
 // ResetPatternWork, PlayEnemyShotSound, RandomSpread and the difficulty names
-// are shared with the regular kinds.
+// (ModeHeaven, ModeOriginal, ModeHell; ACCEL is 3) are shared with the
+// regular kinds.
 #include "stages/kind_model.h"
-
-enum { ModeAccel = 3 };
 
 // ---- angles -----------------------------------------------------------------------
 // Degrees to radians (the single-precision pi/180) and the pi of the aims.

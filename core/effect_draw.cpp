@@ -52,8 +52,14 @@ void DrawEffect(Effect* e) {
     case 11: DrawPicture(e, ImageOf(PicEffect11, e->AnimFrame), 1.0, 255); break;
     case 12: DrawPicture(e, ImageOf(PicEffect12, e->AnimFrame), 1.0, 255); break;
     case 13: DrawPicture(e, ImageOf(PicEffect30), e->Scale, 255); break;
+    case 14: DrawPicture(e, ImageOf(PicEffect14_spark), e->Scale, 255); break;
+    case 15:
+      DrawPicture(e, ImageOf(PicEffect15_burst, e->AnimFrame), e->Scale, 255,
+                  e->Angle * DrawPi / 180.0);
+      break;
     case 16: DrawPicture(e, ImageOf(PicEffect13, e->AnimFrame), 1.0, 255); break;
     case 17: DrawPicture(e, ImageOf(PicEffect24, e->AnimFrame), 1.0, 255); break;
+    case 18: DrawPicture(e, ImageOf(PicEffect18_feather, e->AnimFrame), e->Scale, 255); break;
     case 19:
     case 20:
       DrawPicture(e, ImageOf(PicHahen, e->AnimFrame), e->Scale, e->Alpha,
@@ -77,8 +83,7 @@ void DrawEffect(Effect* e) {
       DrawFlashBox(139, 500, MakeColour(255, 255, 255), e->Alpha);
       break;
     default:
-      // 6 and 28 count silently; 14, 15 and 18 have no pictures; unknown
-      // types draw nothing.
+      // 6 and 28 count silently; unknown types draw nothing.
       break;
   }
 }

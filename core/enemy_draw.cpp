@@ -193,7 +193,17 @@ void DrawEnemy(Enemy* e) {
     case 6: DrawEnemyKind6(e); break;
     case 8: DrawTurretUnit(e); break;
     case 9: case 22: DrawEnemyKind9(e); break;   // the stage-1 large-aircraft pictures
+    case 10: DrawEnemyKind10(e); break;
+    case 11: DrawEnemyKind11(e); break;
+    case 12: DrawEnemyKind12(e); break;
     case 13: DrawEnemyKind13(e); break;
+    case 14: DrawEnemyKind14(e); break;
+    case 15: DrawEnemyKind15(e); break;
+    case 16: DrawEnemyKind16(e); break;
+    case 17: DrawEnemyKind17(e); break;
+    case 18: DrawEnemyKind18(e); break;
+    case 19: DrawEnemyKind19(e); break;
+    case 21: DrawEnemyKind21(e); break;
     case 24: DrawEnemyKind24(e); break;
     case 310: case 311: DrawGroundMark(e); break;
     case 312: DrawGroundWreck(e); break;

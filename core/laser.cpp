@@ -15,7 +15,7 @@ namespace {
 enum { ShipLaserSegments = 120, OptionLaserSegments = 80 };
 
 // How a laser kind looks: its segment strip, the flare at its root and the
-// flare at its tip. The option lasers' pictures are never loaded.
+// flare at its tip.
 struct LaserLook {
   int Kind;
   int Strip;
@@ -32,8 +32,8 @@ struct LaserLook {
 const LaserLook LaserLooks[] = {
   {11, PicMybullet30, ShipLaserSegments, PicEffect31, true, -24, 1.0, PicEffect25, -24, 1.0},
   {12, PicMybullet33, ShipLaserSegments, PicEffect27, true, -30, 1.25, PicEffect28, -48, 1.5},
-  {32, -1, OptionLaserSegments, -1, false, 248, 1.0, -1, -24, 1.0},
-  {37, -1, OptionLaserSegments, -1, false, 248, 1.25, -1, -48, 1.5},
+  {32, PicShot32, OptionLaserSegments, PicShot32_root, false, 248, 1.0, PicShot32_tip, -24, 1.0},
+  {37, PicShot37, OptionLaserSegments, PicShot37_root, false, 248, 1.25, PicShot37_tip, -48, 1.5},
 };
 
 // Option k of a beam or laser from its Param1, kept within the four options.

@@ -300,4 +300,99 @@
   /* the ground wreck and the stage-3 backdrop (tools/datagen/kinds_stage1_extra.cpp) */ \
   PICTURE(PicEmy312_wreck, "emy312/wreck.png", CutWhole, 0, 0, 1, 0) \
   PICTURE(PicEmy312_shade, "emy312/shade.png", CutWhole, 0, 0, 1, 0) \
-  PICTURE(PicEmy430, "emy430.png", CutWhole, 0, 0, 1, 0)
+  PICTURE(PicEmy430, "emy430.png", CutWhole, 0, 0, 1, 0) \
+  /* bodies of kinds 12, 17, 18 and 21, the fighter of kind 19, the platform of kind 24 (tools/datagen/kinds_stage2_extra.cpp) */ \
+  PICTURE(PicEmy012, "emy012.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy017, "emy017.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy018, "emy018.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy019, "emy019.png", CutAcross, 96, 96, 24, 0) \
+  PICTURE(PicEmy021, "emy021.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy024_deck, "emy024/deck.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy024_deck_kage, "emy024/deck_kage.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy024_turret, "emy024/turret.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy024_turret_kage, "emy024/turret_kage.png", CutWhole, 0, 0, 1, 0) \
+  /* shots of ship types 2-4, the option lasers, effect types 14, 15 and 18 (tools/datagen/shots_extra.cpp) */ \
+  PICTURE(PicShot07, "shot07.png", CutAcross, 24, 24, 4, 0) \
+  PICTURE(PicShot18, "shot18.png", CutAcross, 32, 64, 1, 0) \
+  PICTURE(PicShot19, "shot19.png", CutAcross, 48, 80, 1, 0) \
+  PICTURE(PicShot20, "shot20.png", CutAcross, 24, 48, 1, 0) \
+  PICTURE(PicShot21, "shot21.png", CutAcross, 32, 64, 1, 0) \
+  PICTURE(PicShot22, "shot22.png", CutAcross, 40, 56, 1, 0) \
+  PICTURE(PicShot23, "shot23.png", CutAcross, 24, 48, 1, 0) \
+  PICTURE(PicShot24, "shot24.png", CutAcross, 48, 72, 1, 0) \
+  PICTURE(PicShot25, "shot25.png", CutAcross, 32, 64, 1, 0) \
+  PICTURE(PicShot26, "shot26.png", CutAcross, 24, 56, 1, 0) \
+  PICTURE(PicShot27, "shot27.png", CutAcross, 32, 72, 1, 0) \
+  PICTURE(PicShot28, "shot28.png", CutAcross, 24, 56, 1, 0) \
+  PICTURE(PicShot29, "shot29.png", CutAcross, 32, 72, 1, 0) \
+  PICTURE(PicShot30, "shot30.png", CutAcross, 48, 48, 1, 0) \
+  PICTURE(PicShot31, "shot31.png", CutAcross, 40, 40, 1, 0) \
+  PICTURE(PicShot34, "shot34.png", CutAcross, 64, 64, 4, 0) \
+  PICTURE(PicShot35, "shot35.png", CutAcross, 64, 64, 1, 0) \
+  PICTURE(PicShot36, "shot36.png", CutAcross, 56, 56, 1, 0) \
+  PICTURE(PicShot39, "shot39.png", CutAcross, 72, 72, 1, 0) \
+  PICTURE(PicShot41, "shot41.png", CutAcross, 40, 40, 1, 0) \
+  PICTURE(PicShot32, "shot32.png", CutDown, 20, 6, 80, 0) \
+  PICTURE(PicShot37, "shot37.png", CutDown, 32, 6, 80, 0) \
+  PICTURE(PicShot32_root, "shot32_root.png", CutAcross, 48, 48, 2, 0) \
+  PICTURE(PicShot37_root, "shot37_root.png", CutAcross, 64, 64, 2, 0) \
+  PICTURE(PicShot32_tip, "shot32_tip.png", CutAcross, 40, 56, 2, 0) \
+  PICTURE(PicShot37_tip, "shot37_tip.png", CutAcross, 48, 64, 2, 0) \
+  PICTURE(PicEffect14_spark, "effect14_spark.png", CutAcross, 16, 16, 1, 0) \
+  PICTURE(PicEffect15_burst, "effect15_burst.png", CutAcross, 32, 32, 9, 0) \
+  PICTURE(PicEffect18_feather, "effect18_feather.png", CutAcross, 48, 48, 2, 0) \
+  /* bodies of the mid-bosses and bosses of stages 3-5 and the extra boss (tools/datagen/bosses_extra.cpp) */ \
+  PICTURE(PicEmy120, "emy120.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy130, "emy130.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy130_kage, "emy130_kage.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy130_unit, "emy130_unit.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy130_unit_kage, "emy130_unit_kage.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy230, "emy230.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy230_pod_l, "emy230_pod_l.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy230_pod_r, "emy230_pod_r.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy230_pod_b, "emy230_pod_b.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy230_wing_l, "emy230_wing_l.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy230_wing_r, "emy230_wing_r.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy230_glow, "emy230_glow.png", CutAcross, 24, 24, 4, 0) \
+  PICTURE(PicEmy240_lower, "emy240_lower.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy240_upper, "emy240_upper.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy240_body, "emy240_body.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy240_arm_l, "emy240_arm_l.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy240_arm_r, "emy240_arm_r.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy240_body2, "emy240_body2.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy240_claw_l, "emy240_claw_l.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy240_claw_r, "emy240_claw_r.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy240_core, "emy240_core.png", CutAcross, 96, 96, 4, 0) \
+  PICTURE(PicEmy250, "emy250.png", CutAcross, 128, 160, 4, 0) \
+  PICTURE(PicEmy250_half_l, "emy250_half_l.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy250_half_r, "emy250_half_r.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy250_wing_r0, "emy250_wing_r0.png", CutAcross, 2, 64, 40, 0) \
+  PICTURE(PicEmy250_wing_r1, "emy250_wing_r1.png", CutAcross, 2, 64, 40, 0) \
+  PICTURE(PicEmy250_wing_l0, "emy250_wing_l0.png", CutAcross, 2, 64, 40, 0) \
+  PICTURE(PicEmy250_wing_l1, "emy250_wing_l1.png", CutAcross, 2, 64, 40, 0) \
+  PICTURE(PicEmy250_aura, "emy250_aura.png", CutAcross, 224, 224, 4, 0) \
+  PICTURE(PicEmy250_shield, "emy250_shield.png", CutWhole, 0, 0, 1, 0) \
+  /* enemy kinds 23 and 25-34 of stages 3-5 (tools/datagen/kinds_late_extra.cpp) */ \
+  PICTURE(PicEmy023, "emy023.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy023_gun, "emy023_gun.png", CutAcross, 160, 160, 13, 0) \
+  PICTURE(PicEmy025, "emy025.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy025_kage, "emy025_kage.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy026, "emy026.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy026_kage, "emy026_kage.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy027_hull, "emy027_hull.png", CutAcross, 128, 128, 12, 0) \
+  PICTURE(PicEmy027_kage, "emy027_kage.png", CutAcross, 128, 128, 12, 0) \
+  PICTURE(PicEmy027_turret, "emy027_turret.png", CutAcross, 128, 128, 12, 0) \
+  PICTURE(PicEmy028, "emy028.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy028_kage, "emy028_kage.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy029, "emy029.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy029_kage, "emy029_kage.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy030, "emy030.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy030_1, "emy030_1.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy031, "emy031.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy031_l, "emy031_l.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy031_r, "emy031_r.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy032, "emy032.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy032_l, "emy032_l.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy032_r, "emy032_r.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy033, "emy033.png", CutWhole, 0, 0, 1, 0) \
+  PICTURE(PicEmy034, "emy034.png", CutWhole, 0, 0, 1, 0)

@@ -22,7 +22,7 @@ const PlayerShotKindRow PlayerShotKinds[PlayerShotKindCount] = {
   {80, 96,   52, 0,   0, ShotEndCappedSparks, 12, PicMybullet13, ShotTurnUp},    // 4
   {64, 96,   21, 0,   0, ShotEndCappedSparks, 12, PicMybullet14, ShotTurnUp},    // 5
   {64, 64,    5, 0,   0, ShotEndNone,         0, -1,            ShotTurnNone},   // 6 option beam
-  {48, 48,   30, 0,   0, ShotEndNone,         0, -1,            ShotTurnNone},   // 7 rise and hover
+  {48, 48,   30, 0,   0, ShotEndNone,         0, PicShot07,     ShotTurnNone},   // 7 rise and hover
   { 0,  0,    0, 0,   0, ShotEndNone,         0, -1,            ShotTurnNone},   // 8
   {32, 64,   16, 2, 100, ShotEndSparks,      11, PicMybullet32, ShotTurnNone},   // 9
   {48, 96,   24, 0, 100, ShotEndSparks,      12, PicMybullet34, ShotTurnNone},   // 10
@@ -33,30 +33,30 @@ const PlayerShotKindRow PlayerShotKinds[PlayerShotKindCount] = {
   {96,  4,    0, 0,  90, ShotEndNone,         0, -1,            ShotTurnNone},   // 15 laser segment
   {16, 16,    0, 0, 110, ShotEndNone,         0, PicEffect29,   ShotTurnNone},   // 16
   { 0,  0,    0, 0,   0, ShotEndNone,         0, -1,            ShotTurnNone},   // 17 ship beam
-  {48, 64,   21, 2,   0, ShotEndSparks,      11, -1,            ShotTurnUp},     // 18
-  {64, 80,   25, 0,   0, ShotEndSparks,      12, -1,            ShotTurnUp},     // 19
-  {32, 64,   16, 1,   0, ShotEndSparks,      11, -1,            ShotTurnUp},     // 20
-  {48, 80,   19, 0,   0, ShotEndSparks,      12, -1,            ShotTurnUp},     // 21
-  {48, 64,    8, 1,   0, ShotEndSparks,      11, -1,            ShotTurnUp},     // 22 lock-on
-  {48, 64,   17, 1,   0, ShotEndSparks,      11, -1,            ShotTurnUp},     // 23
-  {64, 80,   12, 0,   0, ShotEndSparks,      12, -1,            ShotTurnUp},     // 24 lock-on
-  {64, 80,   21, 0,   0, ShotEndSparks,      12, -1,            ShotTurnUp},     // 25
-  {32, 64,   18, 1,   0, ShotEndSparks,       9, -1,            ShotTurnUp},     // 26 turns upward
-  {40, 80,   25, 0,   0, ShotEndSparks,      12, -1,            ShotTurnUp},     // 27 turns upward
-  {32, 64,   12, 2,   0, ShotEndSparks,       9, -1,            ShotTurnUp},     // 28
-  {40, 72,   17, 0,   0, ShotEndSparks,      12, -1,            ShotTurnUp},     // 29
-  {48, 48,   15, 2,   0, ShotEndWideSparks,   0, -1,            ShotTurnAngle},  // 30
-  {48, 48,   10, 1,   0, ShotEndPuff,         0, -1,            ShotTurnAngle},  // 31
+  {48, 64,   21, 2,   0, ShotEndSparks,      11, PicShot18,     ShotTurnUp},     // 18
+  {64, 80,   25, 0,   0, ShotEndSparks,      12, PicShot19,     ShotTurnUp},     // 19
+  {32, 64,   16, 1,   0, ShotEndSparks,      11, PicShot20,     ShotTurnUp},     // 20
+  {48, 80,   19, 0,   0, ShotEndSparks,      12, PicShot21,     ShotTurnUp},     // 21
+  {48, 64,    8, 1,   0, ShotEndSparks,      11, PicShot22,     ShotTurnUp},     // 22 lock-on
+  {48, 64,   17, 1,   0, ShotEndSparks,      11, PicShot23,     ShotTurnUp},     // 23
+  {64, 80,   12, 0,   0, ShotEndSparks,      12, PicShot24,     ShotTurnUp},     // 24 lock-on
+  {64, 80,   21, 0,   0, ShotEndSparks,      12, PicShot25,     ShotTurnUp},     // 25
+  {32, 64,   18, 1,   0, ShotEndSparks,       9, PicShot26,     ShotTurnUp},     // 26 turns upward
+  {40, 80,   25, 0,   0, ShotEndSparks,      12, PicShot27,     ShotTurnUp},     // 27 turns upward
+  {32, 64,   12, 2,   0, ShotEndSparks,       9, PicShot28,     ShotTurnUp},     // 28
+  {40, 72,   17, 0,   0, ShotEndSparks,      12, PicShot29,     ShotTurnUp},     // 29
+  {48, 48,   15, 2,   0, ShotEndWideSparks,   0, PicShot30,     ShotTurnAngle},  // 30
+  {48, 48,   10, 1,   0, ShotEndPuff,         0, PicShot31,     ShotTurnAngle},  // 31
   {20, 480,  10, 1, 100, ShotEndNone,         0, -1,            ShotTurnNone},   // 32 option laser
   {20,  6,    0, 0,  90, ShotEndNone,         0, -1,            ShotTurnNone},   // 33 option-laser segment
-  {64, 64,   11, 1,   0, ShotEndWideSparks,   0, -1,            ShotTurnAngle},  // 34
-  {64, 64,   20, 0,   0, ShotEndWideSparks,   0, -1,            ShotTurnAngle},  // 35
-  {64, 64,   15, 0,   0, ShotEndPuff,         0, -1,            ShotTurnAngle},  // 36
+  {64, 64,   11, 1,   0, ShotEndWideSparks,   0, PicShot34,     ShotTurnAngle},  // 34
+  {64, 64,   20, 0,   0, ShotEndWideSparks,   0, PicShot35,     ShotTurnAngle},  // 35
+  {64, 64,   15, 0,   0, ShotEndPuff,         0, PicShot36,     ShotTurnAngle},  // 36
   {32, 480,  13, 0, 100, ShotEndNone,         0, -1,            ShotTurnNone},   // 37 burst option laser
   {32,  6,    0, 0,  90, ShotEndNone,         0, -1,            ShotTurnNone},   // 38 option-laser segment
-  {72, 72,   16, 0,   0, ShotEndWideSparks,   0, -1,            ShotTurnAngle},  // 39
+  {72, 72,   16, 0,   0, ShotEndWideSparks,   0, PicShot39,     ShotTurnAngle},  // 39
   { 0,  0,    0, 0,   0, ShotEndNone,         0, -1,            ShotTurnNone},   // 40 four-option beam
-  {40, 40,    6, 1, 100, ShotEndPuff,         0, -1,            ShotTurnAngle},  // 41
+  {40, 40,    6, 1, 100, ShotEndPuff,         0, PicShot41,     ShotTurnAngle},  // 41
   {288, 288, 30, 3,   0, ShotEndNone,         0, PicBomb_effect, ShotTurnNone},  // 42 bomb
 };
 // clang-format on
@@ -180,7 +180,7 @@ void SpawnSparkTrio(double x, double y, int sparkType) {
   for (int k = 0; k < 360; k += 120) {
     const int s = RandomUpTo(40);
     const int j = RandomUpTo(30);
-    SpawnEffect(sparkType, x, y, base + k + j, s / 10 + 0.5);
+    SpawnEffect(sparkType, x, y, base + k + j, s / 10.0 + 0.5);
   }
 }
 

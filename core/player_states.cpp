@@ -184,10 +184,10 @@ static void StepExploding() {
         // Within each fragment the speed's number is drawn before the angle's.
         int speed = RandomUpTo(20);
         int turn = RandomUpTo(20);
-        SpawnEffect(18, PlayerX, PlayerY, a + turn, speed / 10 + 2.0);
+        SpawnEffect(18, PlayerX, PlayerY, a + turn, speed / 10.0 + 2.0);
         speed = RandomUpTo(20);
         turn = RandomUpTo(20);
-        SpawnEffect(18, PlayerX, PlayerY, a + turn, speed / 10 + 1.0);
+        SpawnEffect(18, PlayerX, PlayerY, a + turn, speed / 10.0 + 1.0);
       }
       PlaySoundEffect(SoundEveDead);
     } else {

@@ -1,7 +1,6 @@
 #include "menus/menu_frame.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "core/game_state.h"
 #include "core/game_top.h"

@@ -151,11 +151,6 @@ void DrawModeSelect() {
 
 }  // namespace
 
-int ModeRowY(int mode) {
-  if (mode < 0 || mode >= ModeCount) return 0;
-  return ModeRows[mode].Y;
-}
-
 void OpenModeSelect() {
   // Fonts are never released, so the one made at the first opening serves
   // every later one (a new font at each opening would pile up). A handle the

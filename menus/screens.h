@@ -65,8 +65,6 @@ extern ModeSelectRecord ModeSelect;
 
 void OpenModeSelect();
 bool RunModeSelectFrame();
-// Screen y of a mode's row.
-int ModeRowY(int mode);
 
 // ---- ship select (scene 6) ----------------------------------------------------
 

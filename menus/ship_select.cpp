@@ -2,8 +2,6 @@
 // in the play field the real ship of that type firing at a motionless target
 // over a scrolling background. DOWN picks the out-of-ranking variant once the
 // type has cleared every mode without a continue.
-#include <cstdio>
-
 #include "core/effect.h"
 #include "core/enemy.h"
 #include "core/game_state.h"

@@ -81,5 +81,15 @@ void DrawBoxObject(Enemy* e);             // 320
 void DrawBackdropObject(Enemy* e);        // 430
 void DrawEnemyKind13(Enemy* e);
 void DrawEnemyKind24(Enemy* e);
+void DrawEnemyKind10(Enemy* e);          // the inline draws of kinds 10 to 21
+void DrawEnemyKind11(Enemy* e);
+void DrawEnemyKind12(Enemy* e);
+void DrawEnemyKind14(Enemy* e);
+void DrawEnemyKind15(Enemy* e);
+void DrawEnemyKind16(Enemy* e);
+void DrawEnemyKind17(Enemy* e);
+void DrawEnemyKind18(Enemy* e);
+void DrawEnemyKind19(Enemy* e);
+void DrawEnemyKind21(Enemy* e);
 void DrawEndingRiser(Enemy* e);
 void DrawEndingShip(Enemy* e);

@@ -59,7 +59,7 @@ void RunEndingRiseStage() {
       int e = RandomUpTo(f);
       int a = RandomUpTo(180);
       int b = RandomUpTo(180);
-      SpawnEffect(19, 320 + a - b, 480 - e, 120 * j + w + u, v / 10 + 0.5);
+      SpawnEffect(19, 320 + a - b, 480 - e, 120 * j + w + u, v / 10.0 + 0.5);
     }
   }
   if (StageState.ScrollPhase == 0) StageState.BackScrollSpeed = 15.0;

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -374,9 +375,15 @@ TEST(ArchiveGameTest, TheGamePlaysTheSameFromItsArchive) {
   ArchiveWriteOptions options = KeyedOptions(KESTRIN_ARCHIVE_KEY);
   std::string error;
   ASSERT_TRUE(PackArchiveFolder(data, folder.Path("packed/data.dat"), options, &error)) << error;
+  // Through the title, its menu, the mode select and the ship select, then play.
+  const std::string input = folder.Path("input.txt");
+  {
+    std::ofstream script(input);
+    script << "25 16\n27 0\n50 16\n52 0\n110 16\n112 0\n150 16\n152 0\n300 0x14\n330 0x41\n";
+  }
   auto run = [&](const std::string& dir) {
-    std::string command = binary + " --dir '" + folder.Path(dir) + "' --frames 200 --shot '199:" +
-                          folder.Path(dir + ".png") + "' 2>/dev/null";
+    std::string command = binary + " --dir '" + folder.Path(dir) + "' --frames 400 --input '" +
+                          input + "' --shot '399:" + folder.Path(dir + ".png") + "' 2>/dev/null";
     std::string out;
     FILE* p = popen(command.c_str(), "r");
     if (p == nullptr) return out;

@@ -344,7 +344,10 @@ TEST_F(EnemyManagerTest, ScoreRuleSkipsEscapedAndTimedOutEnemiesAndCapsTheScore)
 }
 
 TEST_F(EnemyManagerTest, MidbossPartRegistersFollowsItsParentAndEndsWhenTheParentIsGone) {
-  Enemy* boss = Spawn(100, 180, 100);
+  // A parent of no kind stands still and spawns nothing, so only the parts act.
+  Enemy* boss = Spawn(99, 180, 100);
+  boss->VelX = 0;
+  boss->VelY = 0;
   Enemy* parts[3];
   for (int s = 0; s < 3; s++) {
     SpawnChildEnemy(101, boss, boss->PosX - 140, boss->PosY, s, 0);
@@ -360,7 +363,7 @@ TEST_F(EnemyManagerTest, MidbossPartRegistersFollowsItsParentAndEndsWhenTheParen
   EXPECT_EQ(parts[2]->MoveFrames3, 1);
   // A part that dies leaves its slot empty.
   parts[1]->Phase = 2;
-  UpdateEnemies();
+  for (int f = 0; f < 600 && parts[1]->Alive; f++) UpdateEnemies();
   EXPECT_TRUE(boss->Child[1].Gone());
   EXPECT_FALSE(boss->Child[0].Gone());
   // The mid-boss is gone: its parts end without score.

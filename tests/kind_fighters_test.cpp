@@ -7,7 +7,7 @@
 namespace {
 using namespace kind_test;
 
-class FighterTest : public KindTest {};
+class KindFighterTest : public KindTest {};
 
 struct FighterFireRow {
   int Mode;
@@ -16,7 +16,7 @@ struct FighterFireRow {
   std::vector<double> Speeds;   // of one volley
 };
 
-TEST_F(FighterTest, HoverFighterBrakesFor51FramesThenFiresByModeFor181) {
+TEST_F(KindFighterTest, HoverFighterBrakesFor51FramesThenFiresByModeFor181) {
   const FighterFireRow rows[] = {
       {0, 1, {52, 142, 232}, {3.0}},
       {1, 1, {52, 112, 172, 232}, {4.0}},
@@ -44,7 +44,7 @@ TEST_F(FighterTest, HoverFighterBrakesFor51FramesThenFiresByModeFor181) {
   }
 }
 
-TEST_F(FighterTest, HoverFighterEntryStopsOnFrame52AndItLeavesUpward) {
+TEST_F(KindFighterTest, HoverFighterEntryStopsOnFrame52AndItLeavesUpward) {
   PlaceShip(400, 420);
   Enemy* e = Spawn(1, 320, -60);
   EnemyRef ref = EnemyRef::To(e);
@@ -71,7 +71,7 @@ TEST_F(FighterTest, HoverFighterEntryStopsOnFrame52AndItLeavesUpward) {
   EXPECT_TRUE(Items().empty());
 }
 
-TEST_F(FighterTest, HomingFighterFiresOnlyInsideAndAbove400) {
+TEST_F(KindFighterTest, HomingFighterFiresOnlyInsideAndAbove400) {
   const FighterFireRow rows[] = {
       {0, 1, {10, 90}, {3.0}},
       {1, 1, {10, 70}, {4.0}},
@@ -98,7 +98,7 @@ TEST_F(FighterTest, HomingFighterFiresOnlyInsideAndAbove400) {
   }
 }
 
-TEST_F(FighterTest, HomingFighterSteersFor181FramesThenFliesStraight) {
+TEST_F(KindFighterTest, HomingFighterSteersFor181FramesThenFliesStraight) {
   PlaceShip(320, 470);
   Enemy* e = Spawn(7, 320, -400);   // high above: it never leaves in this test
   StageState.ScrollSpeed = 0;
@@ -120,7 +120,7 @@ TEST_F(FighterTest, HomingFighterSteersFor181FramesThenFliesStraight) {
   EXPECT_DOUBLE_EQ(e->VelX, 4 * std::cos(facing * KindDegToRad));
 }
 
-TEST_F(FighterTest, ExhaustPointsFollowTheSnappedHeading) {
+TEST_F(KindFighterTest, ExhaustPointsFollowTheSnappedHeading) {
   Enemy* e = Spawn(1, 320, 100);
   Frame();
   e->Facing = 104;   // snapped to 90: exhausts around 270

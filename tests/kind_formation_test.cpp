@@ -27,7 +27,7 @@ std::vector<UnitPlace> UnitsSince(unsigned serial) {
 }
 
 TEST_F(KindFormationTest, WavesLeaveEvery80FramesAndTheSpawnerEndsTheFrameAfterTheLast) {
-  StageState.ScrollSpeed = 1.0;
+  StageState.ScrollSpeed = 0.5;
   Enemy* s = Spawn(300, 340, 100, 0);   // play-field x 200
   EnemyRef ref = EnemyRef::To(s);
   std::vector<int> waveFrames;
@@ -39,14 +39,16 @@ TEST_F(KindFormationTest, WavesLeaveEvery80FramesAndTheSpawnerEndsTheFrameAfterT
     waveFrames.push_back(f);
     ASSERT_EQ(units.size(), 4u);
     // The spawner rode the ground since the first wave: its places moved with it.
-    const double sy = 100 + (f - 1) * 1.0;
+    const double sy = 100 + (f - 1) * 0.5;
     const double dy[4] = {-480, -420, -360, -300};
     for (int i = 0; i < 4; i++) {
       EXPECT_EQ(units[i].X, 200);
       EXPECT_EQ(units[i].Y, sy + dy[i]);
       EXPECT_EQ(units[i].Route, 0);
     }
-    if (f == 561) EXPECT_NE(ref.Get(), nullptr);
+    if (f == 561) {
+      EXPECT_NE(ref.Get(), nullptr);
+    }
   }
   EXPECT_EQ(waveFrames, (std::vector<int>{1, 81, 161, 241, 321, 401, 481, 561}));
   EXPECT_EQ(ref.Get(), nullptr);

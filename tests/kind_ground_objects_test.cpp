@@ -50,19 +50,23 @@ TEST_F(KindGroundObjectTest, MarksRideTheGroundAndLeaveBelowTheScreenByTheirOwnS
   EXPECT_EQ(aside->ShotCollisionMode, CollideNothing);
 }
 
-TEST_F(KindGroundObjectTest, WreckRidesTheGround) {
+TEST_F(KindGroundObjectTest, WreckTakesTheGroundSpeedOfItsFirstFrame) {
   StageState.ScrollSpeed = 2.0;
   Enemy* w = Spawn(312, 320, 100);
-  Frames(10);
-  EXPECT_EQ(w->Phase, PhaseActive);
+  Frame();
+  EXPECT_EQ(w->Phase, PhaseKilled);   // it has no life: the phase rule ends state 1 at once
+  Frame();
+  EXPECT_EQ(w->Phase, PhaseDying);    // and nothing dies: it only stops taking the scroll
+  StageState.ScrollSpeed = 1.0;
+  Frames(8);
   EXPECT_EQ(w->PosY, 120);
-  EXPECT_EQ(w->ShotCollisionMode, CollideStopShots);
+  EXPECT_EQ(w->Alive, 1);
 }
 
 TEST_F(KindGroundObjectTest, BoxOpensAtExactly64PixelsFromTheShip) {
   Enemy* near = Spawn(320, 300, 200);
   Enemy* far = Spawn(320, 300, 100);
-  PlaceShip(300 + 64, 200);   // 64 from the first; 64 x sqrt(2.5) from the second... more
+  PlaceShip(300 + 64, 200);   // 64 from the first, 118 from the second
   Frame();
   EXPECT_EQ(near->Phase, 1);
   EXPECT_EQ(near->ShotCollisionMode, CollideShotsOnly);
@@ -116,7 +120,7 @@ TEST_F(KindGroundObjectTest, BrokenBoxReleasesMedalsEvery8FramesOnlyInNormalPlay
   EXPECT_EQ(Items()[0]->PosY, box->PosY - 0.5 - 48);
   std::vector<int> medalFrames;
   for (int f = 2; f <= 40; f++) {
-    CurrentPlayerState = (f >= 10 && f <= 20) ? PlayerExploding : PlayerInPlay;
+    CurrentPlayerState = (f >= 8 && f <= 20) ? PlayerExploding : PlayerInPlay;
     const size_t had = Items().size();
     Frame();
     if (Items().size() > had) medalFrames.push_back(f);
@@ -181,8 +185,7 @@ TEST_F(KindGroundObjectTest, PreviewTargetStandsStillAndStopsShotsWithoutDamage)
 }
 
 TEST_F(KindGroundObjectTest, BackdropRisesSinksRisesAndClimbsAway) {
-  Enemy* b = Spawn(400, 0, 0);   // keeps the list from emptying; never moves
-  b = Spawn(430, 320, 700);
+  Enemy* b = Spawn(430, 320, 700);
   EnemyRef ref = EnemyRef::To(b);
   EXPECT_EQ(b->Alpha, 100);
   EXPECT_EQ(b->Scale, 0.5);

@@ -7,7 +7,7 @@
 namespace {
 using namespace kind_test;
 
-class GunshipTest : public KindTest {};
+class KindGunshipTest : public KindTest {};
 
 struct BurstRow {
   int Mode;
@@ -16,7 +16,7 @@ struct BurstRow {
   size_t PerVolley;
 };
 
-TEST_F(GunshipTest, TripleGunshipBrakes40FramesThenFiresBurstsEvery75) {
+TEST_F(KindGunshipTest, TripleGunshipBrakes40FramesThenFiresBurstsEvery75) {
   const BurstRow rows[] = {
       {0, 1, {41, 46, 51, 116, 121, 126, 191, 196, 201}, 3},
       {1, 1, {41, 46, 51, 56, 61, 116, 121, 126, 131, 136, 191, 196, 201, 206, 211}, 3},
@@ -42,7 +42,7 @@ TEST_F(GunshipTest, TripleGunshipBrakes40FramesThenFiresBurstsEvery75) {
   }
 }
 
-TEST_F(GunshipTest, TripleGunshipKeepsItsAimThroughABurstWhileSpeedsGrow) {
+TEST_F(KindGunshipTest, TripleGunshipKeepsItsAimThroughABurstWhileSpeedsGrow) {
   Enemy* e = Spawn(2, 320, -60);
   Frames(40);
   std::map<int, std::vector<Shot>> log = FireLog(70, 41, [](int f) {
@@ -70,7 +70,7 @@ TEST_F(GunshipTest, TripleGunshipKeepsItsAimThroughABurstWhileSpeedsGrow) {
   EXPECT_EQ(e->SlotCounterC[0], 1);
 }
 
-TEST_F(GunshipTest, HellFansAreCentredOnTheAim) {
+TEST_F(KindGunshipTest, HellFansAreCentredOnTheAim) {
   SetMode(2);
   Spawn(2, 320, -60);
   Frames(40);
@@ -91,7 +91,7 @@ struct GroundGunRow {
   std::vector<double> Speeds;
 };
 
-TEST_F(GunshipTest, EnemyKind4FiresTwoVolleysPerCycleByModeAndBurst) {
+TEST_F(KindGunshipTest, EnemyKind4FiresTwoVolleysPerCycleByModeAndBurst) {
   const GroundGunRow rows[] = {
       {0, false, {2, 12, 152, 162}, {2.0}},
       {1, false, {2, 12, 152, 162}, {3.0}},
@@ -120,7 +120,7 @@ TEST_F(GunshipTest, EnemyKind4FiresTwoVolleysPerCycleByModeAndBurst) {
   BurstActive = 0;
 }
 
-TEST_F(GunshipTest, EnemyKind4Below280HoldsItsCountersButTurnsAndScrolls) {
+TEST_F(KindGunshipTest, EnemyKind4Below280HoldsItsCountersButTurnsAndScrolls) {
   StageState.ScrollSpeed = 0.5;
   Enemy* e = Spawn(4, 300, 285);
   PlaceShip(500, 400);
@@ -134,7 +134,7 @@ TEST_F(GunshipTest, EnemyKind4Below280HoldsItsCountersButTurnsAndScrolls) {
   EXPECT_DOUBLE_EQ(e->MuzzleX[0], e->PosX + 16 * std::cos(s * KindDegToRad));
 }
 
-TEST_F(GunshipTest, EnemyKind4CycleShortensWhenTheBurstStartsMidCycle) {
+TEST_F(KindGunshipTest, EnemyKind4CycleShortensWhenTheBurstStartsMidCycle) {
   Enemy* e = Spawn(4, 300, 200);
   Frames(80);   // the volley slot stands at 8
   EXPECT_EQ(e->SlotCounterD[0], 8);
@@ -145,7 +145,7 @@ TEST_F(GunshipTest, EnemyKind4CycleShortensWhenTheBurstStartsMidCycle) {
   EXPECT_EQ(FramesOf(log), (std::vector<int>{82, 92, 132}));
 }
 
-TEST_F(GunshipTest, EnemyKind6TwoCyclesOfSideAndCentreFireThenItFallsAway) {
+TEST_F(KindGunshipTest, EnemyKind6TwoCyclesOfSideAndCentreFireThenItFallsAway) {
   Enemy* e = Spawn(6, 320, -72);
   EnemyRef ref = EnemyRef::To(e);
   std::map<int, std::vector<Shot>> log = FireLog(377);
@@ -174,7 +174,7 @@ TEST_F(GunshipTest, EnemyKind6TwoCyclesOfSideAndCentreFireThenItFallsAway) {
   EXPECT_TRUE(Items().empty());
 }
 
-TEST_F(GunshipTest, EnemyKind6HellFiresTheCentreFanTwice) {
+TEST_F(KindGunshipTest, EnemyKind6HellFiresTheCentreFanTwice) {
   SetMode(2);
   Spawn(6, 320, -72);
   std::map<int, std::vector<Shot>> log = FireLog(85);

@@ -240,7 +240,9 @@ TEST_F(KindLargeUnitTest, LargeDeathsBurnThenLeaveItemsAndRemains) {
         EXPECT_EQ(frameDraws, 0);
       }
       draws += frameDraws;
-      if (f == 0) EXPECT_EQ(SweepList.Count(), 1u);
+      if (f == 0) {
+        EXPECT_EQ(SweepList.Count(), 1u);
+      }
     }
     EXPECT_EQ(f, row.EndFrame);
     EXPECT_EQ(blastFrames, row.ExplosionFrames);

@@ -7,7 +7,7 @@
 namespace {
 using namespace kind_test;
 
-class SwivelTurretTest : public KindTest {};
+class KindSwivelTurretTest : public KindTest {};
 
 struct TurretBullet {
   int Muzzle;
@@ -20,7 +20,7 @@ struct TurretModeRow {
   std::vector<TurretBullet> Volley;
 };
 
-TEST_F(SwivelTurretTest, VolleysLeaveOnCalls1To29EverySeventhWithTheModesBullets) {
+TEST_F(KindSwivelTurretTest, VolleysLeaveOnCalls1To29EverySeventhWithTheModesBullets) {
   const TurretModeRow rows[] = {
       {0, {{0, 90, 3.0}, {1, 90, 3.0}}},
       {1, {{0, 70, 3.2}, {0, 90, 3.5}, {1, 90, 3.5}, {1, 110, 3.2}}},
@@ -61,7 +61,7 @@ TEST_F(SwivelTurretTest, VolleysLeaveOnCalls1To29EverySeventhWithTheModesBullets
   }
 }
 
-TEST_F(SwivelTurretTest, AimsThirtyFramesFiresFiveVolleysAndRestsNinety) {
+TEST_F(KindSwivelTurretTest, AimsThirtyFramesFiresFiveVolleysAndRestsNinety) {
   Enemy* e = Spawn(3, 320, 200);
   // The spawn turns it to the player at once; straight down is a hair below
   // 90 with the single-precision pi, so the first whole-degree turn gives 89.
@@ -72,7 +72,7 @@ TEST_F(SwivelTurretTest, AimsThirtyFramesFiresFiveVolleysAndRestsNinety) {
   EXPECT_EQ(e->ActionStep, 20);
 }
 
-TEST_F(SwivelTurretTest, TheGunHoldsStillWhileFiringAndRestingAndTurnsAgainOnThe91st) {
+TEST_F(KindSwivelTurretTest, TheGunHoldsStillWhileFiringAndRestingAndTurnsAgainOnThe91st) {
   Enemy* e = Spawn(3, 320, 200);
   Frames(30);
   PlaceShip(200, 200);   // far to the left: the gun must turn toward 180
@@ -88,7 +88,7 @@ TEST_F(SwivelTurretTest, TheGunHoldsStillWhileFiringAndRestingAndTurnsAgainOnThe
   EXPECT_EQ(facing[152 - 31], 97.0);
 }
 
-TEST_F(SwivelTurretTest, BulletsLeaveFromTheMuzzlesOfThePreviousFrame) {
+TEST_F(KindSwivelTurretTest, BulletsLeaveFromTheMuzzlesOfThePreviousFrame) {
   Enemy* e = Spawn(3, 320, 200);
   StageState.ScrollSpeed = 1.5;
   double mx = 0, my = 0;
@@ -105,7 +105,7 @@ TEST_F(SwivelTurretTest, BulletsLeaveFromTheMuzzlesOfThePreviousFrame) {
   EXPECT_DOUBLE_EQ(e->MuzzleX[0], e->PosX + 60 * std::cos(55 * KindDegToRad));
 }
 
-TEST_F(SwivelTurretTest, NeverFiresBelow280OrOutsideThePlayFieldButKeepsTurning) {
+TEST_F(KindSwivelTurretTest, NeverFiresBelow280OrOutsideThePlayFieldButKeepsTurning) {
   Enemy* low = Spawn(3, 320, 300);
   Enemy* outside = Spawn(3, 100, 200);
   PlaceShip(500, 100);
@@ -118,7 +118,7 @@ TEST_F(SwivelTurretTest, NeverFiresBelow280OrOutsideThePlayFieldButKeepsTurning)
   EXPECT_GT(low->ActionFrames, 30);
 }
 
-TEST_F(SwivelTurretTest, TurningPast0StoresMinus1ThenGoesOnFrom359) {
+TEST_F(KindSwivelTurretTest, TurningPast0StoresMinus1ThenGoesOnFrom359) {
   Enemy* e = Spawn(3, 320, 200);
   e->Param1 = 1;
   PlaceShip(100, 190);   // about 182.6 degrees: the short way crosses 0
@@ -129,7 +129,7 @@ TEST_F(SwivelTurretTest, TurningPast0StoresMinus1ThenGoesOnFrom359) {
   EXPECT_EQ(e->Param1, 357.0);
 }
 
-TEST_F(SwivelTurretTest, DiesTheFrameAfterTheHitWithBoxMarkItemsAndDebris) {
+TEST_F(KindSwivelTurretTest, DiesTheFrameAfterTheHitWithBoxMarkItemsAndDebris) {
   Enemy* e = Spawn(3, 320, 200);
   Frame();
   KillOnThisFrame(e);
@@ -155,7 +155,7 @@ TEST_F(SwivelTurretTest, DiesTheFrameAfterTheHitWithBoxMarkItemsAndDebris) {
   EXPECT_EQ(EnemiesOf(311)[0]->PosY, 240);
 }
 
-TEST_F(SwivelTurretTest, KilledInTheBurstItShowsTheLargerBlast) {
+TEST_F(KindSwivelTurretTest, KilledInTheBurstItShowsTheLargerBlast) {
   Enemy* e = Spawn(3, 320, 200);
   Frame();
   KillOnThisFrame(e);

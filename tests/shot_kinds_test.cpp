@@ -124,7 +124,7 @@ TEST_F(ShotWorld, GroupOneSparksFanOutFromOneBaseAngle) {
     // Equal priorities keep spawn order.
     EXPECT_DOUBLE_EQ(sparks[k]->Angle, base + 120 * k + spread[k]);
     // The speed is a whole tenth-step: integer division, then one half.
-    EXPECT_NEAR(std::hypot(sparks[k]->VelX, sparks[k]->VelY), speed[k] / 10 + 0.5, 1e-9);
+    EXPECT_NEAR(std::hypot(sparks[k]->VelX, sparks[k]->VelY), speed[k] / 10.0 + 0.5, 1e-9);
   }
 }
 

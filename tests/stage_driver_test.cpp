@@ -196,7 +196,7 @@ TEST_F(StageDriverTest, EndingRiseFirstFramesDrawInTheirOrder) {
     int e = RandomUpTo(0);
     int a = RandomUpTo(180);
     int b = RandomUpTo(180);
-    debris.push_back({320 + a - b, 480 - e, 120.0 * j + w + u, v / 10 + 0.5});
+    debris.push_back({320 + a - b, 480 - e, 120.0 * j + w + u, v / 10.0 + 0.5});
   }
   auto checkAll = [](const std::vector<const Effect*>& got, const std::vector<Point>& want) {
     ASSERT_EQ(got.size(), want.size());

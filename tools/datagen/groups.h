@@ -18,12 +18,16 @@ void AddEffectPictures(PictureList& list);      // effects.cpp
 void AddItemPictures(PictureList& list);        // items.cpp
 void AddEnemyPictures(PictureList& list);       // enemies.cpp
 void AddExtraKindPictures(PictureList& list);   // kinds_stage1_extra.cpp
+void AddStage2KindPictures(PictureList& list);  // kinds_stage2_extra.cpp
 void AddBossPictures(PictureList& list);        // bosses.cpp
 void AddBackgroundPictures(PictureList& list);  // backgrounds.cpp
 void AddExtraBackgroundPictures(PictureList& list);  // backgrounds_extra.cpp
 void AddUiPictures(PictureList& list);          // ui.cpp
 void AddScreenExtraPictures(PictureList& list); // screens_extra.cpp
 void AddMenuExtraPictures(PictureList& list);   // menus_extra.cpp
+void AddShotExtraPictures(PictureList& list);   // shots_extra.cpp
+void AddBossExtraPictures(PictureList& list);   // bosses_extra.cpp
+void AddLateKindPictures(PictureList& list);    // kinds_late_extra.cpp
 
 // Audio: mono 16-bit at this rate.
 constexpr int SampleRate = 22050;

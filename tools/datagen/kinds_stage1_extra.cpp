@@ -32,6 +32,7 @@ void WreckShape(cairo_t* cr, bool shadeOnly) {
     return;
   }
   LinearFill(cr, 0, -60, 0, 60, {{0.0, Hex(0x4A4640)}, {0.5, Hex(0x34302C)}, {1.0, Hex(0x221E1A)}});
+  cairo_fill(cr);
   cairo_new_path(cr);
   for (const Pt& p : deck) cairo_line_to(cr, p.X, p.Y);
   cairo_close_path(cr);

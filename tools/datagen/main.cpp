@@ -192,12 +192,16 @@ int main(int argc, char** argv) {
   AddItemPictures(pictures);
   AddEnemyPictures(pictures);
   AddExtraKindPictures(pictures);
+  AddStage2KindPictures(pictures);
   AddBossPictures(pictures);
   AddBackgroundPictures(pictures);
   AddExtraBackgroundPictures(pictures);
   AddUiPictures(pictures);
   AddScreenExtraPictures(pictures);
   AddMenuExtraPictures(pictures);
+  AddShotExtraPictures(pictures);
+  AddBossExtraPictures(pictures);
+  AddLateKindPictures(pictures);
   std::set<std::string> seen;
   for (auto& p : pictures) {
     if (!seen.insert(p.Path).second) {
