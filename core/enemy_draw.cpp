@@ -205,6 +205,16 @@ void DrawEnemy(Enemy* e) {
     case 19: DrawEnemyKind19(e); break;
     case 21: DrawEnemyKind21(e); break;
     case 24: DrawEnemyKind24(e); break;
+    case 23: DrawEnemyKind23(e); break;
+    case 25: DrawEnemyKind25(e); break;
+    case 26: DrawEnemyKind26(e); break;
+    case 27: DrawEnemyKind27(e); break;
+    case 28: DrawEnemyKind28(e); break;
+    case 29: DrawEnemyKind29(e); break;
+    case 30: DrawEnemyKind30(e); break;
+    case 31: DrawEnemyKind31(e); break;
+    case 33: DrawEnemyKind33(e); break;
+    case 34: DrawEnemyKind34(e); break;
     case 310: case 311: DrawGroundMark(e); break;
     case 312: DrawGroundWreck(e); break;
     case 320: DrawBoxObject(e); break;

@@ -268,7 +268,7 @@
   PICTURE(PicEnding_0, "ending_0.png", CutWhole, 0, 0, 1, 0) \
   PICTURE(PicEnding_1, "ending_1.png", CutWhole, 0, 0, 1, 0) \
   PICTURE(PicEnding_2, "ending_2.png", CutWhole, 0, 0, 1, 0) \
-  /* mid-boss and boss pictures drawn inline by DrawEnemy (come with their bosses) */ \
+  /* mid-boss and boss pictures drawn inline by DrawEnemy (tools/datagen/bosses_extra.cpp) */ \
   PICTURE(PicEmy121_1, "emy121_1.png", CutWhole, 0, 0, 1, 0) \
   PICTURE(PicEmy121_2, "emy121_2.png", CutWhole, 0, 0, 1, 0) \
   PICTURE(PicEmy121_3, "emy121_3.png", CutWhole, 0, 0, 1, 0) \

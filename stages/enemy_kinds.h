@@ -64,6 +64,7 @@ void UpdateGroundMark(Enemy* e);          // 310, 311
 void UpdateGroundWreck(Enemy* e);         // 312
 void UpdateBoxObject(Enemy* e);           // 320
 void RunEndingShip(Enemy* e);             // 420: its step program and UpdateEndingShip
+void UpdateEndingShip(Enemy* e);          // 420: places its two options
 void UpdateBackdropObject(Enemy* e);      // 430
 
 // ---- draws called by DrawEnemy ---------------------------------------------
@@ -81,6 +82,19 @@ void DrawBoxObject(Enemy* e);             // 320
 void DrawBackdropObject(Enemy* e);        // 430
 void DrawEnemyKind13(Enemy* e);
 void DrawEnemyKind24(Enemy* e);
+void DrawEnemyKind23(Enemy* e);
+void DrawEnemyKind25(Enemy* e);
+void DrawEnemyKind26(Enemy* e);
+void DrawEnemyKind27(Enemy* e);
+void DrawEnemyKind28(Enemy* e);
+void DrawEnemyKind29(Enemy* e);
+void DrawEnemyKind30(Enemy* e);
+void DrawEnemyKind31(Enemy* e);
+void DrawEnemyKind33(Enemy* e);
+void DrawEnemyKind34(Enemy* e);
+// The turret sockets of kind 33, from its centre (sockets 0 to 3).
+double FortressSocketX(int socket);
+double FortressSocketY(int socket);
 void DrawEnemyKind10(Enemy* e);          // the inline draws of kinds 10 to 21
 void DrawEnemyKind11(Enemy* e);
 void DrawEnemyKind12(Enemy* e);

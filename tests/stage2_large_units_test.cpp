@@ -199,9 +199,7 @@ TEST_F(Stage2LargeUnitTest, EnemyKind14StreamsSweepAndNoseFansKeepTheirFirstAim)
   // Nose fans from the first multiple of 15 above 120; they keep the first aim.
   PlaceShip(320, 400);
   e->SlotCounterB[0] = 134;
-  size_t had = Bullets().size();
   EnemyKind14Step(e);
-  std::vector<Shot> fan(Bullets().begin() + had, Bullets().end());
   std::vector<Shot> nose;
   for (const Shot& s : Bullets()) {
     if (s.Type == 12) nose.push_back(s);

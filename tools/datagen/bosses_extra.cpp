@@ -486,14 +486,16 @@ CraftDesign Stage5BossArm(bool left) {
 void Stage5BossSecondBody(Canvas& c) {
   CraftDesign d;
   d.Parts = {
-      HullPart{PartDark, {{0, -88}, {60, -80}, {100, -40}, {104, 30}, {70, 80}, {0, 96}}},
-      HullPart{PartHull, {{0, -80}, {54, -72}, {92, -36}, {96, 26}, {64, 72}, {0, 86}}},
-      HullPart{PartAccent, {{0, -80}, {54, -72}, {62, -62}, {0, -68}}},
-      Box(PartDark, 66, -30, 80, 40, true),
-      HullPart{PartLine, {{40, 40}, {70, 10}}},
+      Poly(PartDark, {{40, -96}, {56, -118}, {62, -90}, {54, -70}}, true),
+      HullPart{PartDark, {{0, -92}, {44, -84}, {70, -44}, {74, 30}, {52, 80}, {0, 98}}},
+      HullPart{PartHull, {{0, -84}, {40, -76}, {62, -40}, {66, 26}, {46, 72}, {0, 88}}},
+      HullPart{PartAccent, {{0, -84}, {40, -76}, {46, -66}, {0, -72}}},
+      Box(PartDark, 50, -24, 60, 36, true),
+      HullPart{PartAccent, {{0, 88}, {46, 72}, {40, 64}, {0, 78}}},
+      HullPart{PartLine, {{30, 50}, {54, 20}}},
   };
-  AddPanelDetail(d, 2404, 50, -50, 84, 50, 8);
-  d.Lights = {{100, 0}};
+  AddPanelDetail(d, 2404, 40, -54, 60, 50, 6);
+  d.Lights = {{72, 0}};
   DrawDesign(c, d, VoidGunmetal);
   // The open heart: cut out, then rimmed with light.
   cairo_t* cr = c.Cr;
@@ -501,16 +503,16 @@ void Stage5BossSecondBody(Canvas& c) {
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, 34, 0, 2 * Pi);
+  cairo_arc(cr, cx, cy, 30, 0, 2 * Pi);
   cairo_fill(cr);
   cairo_restore(cr);
   cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, 36, 0, 2 * Pi);
+  cairo_arc(cr, cx, cy, 32, 0, 2 * Pi);
   SetColour(cr, VoidGunmetal.Dark, 1);
   cairo_set_line_width(cr, 6);
   cairo_stroke(cr);
   cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, 37, 0, 2 * Pi);
+  cairo_arc(cr, cx, cy, 33, 0, 2 * Pi);
   SetColour(cr, VoidGunmetal.Glow, 0.8);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
@@ -522,13 +524,14 @@ CraftDesign Stage5BossClaw(bool left) {
   auto p = [&](double x, double y) { return Pt{x * s, y}; };
   CraftDesign d;
   d.Parts = {
-      Poly(PartHull, {p(10, -20), p(-30, -40), p(-70, -52), p(-84, -40), p(-60, -30), p(-40, -14), p(-30, 0),
-                      p(-44, 12), p(-78, 24), p(-70, 34), p(-30, 30), p(6, 18)}),
-      Poly(PartAccent, {p(-70, -52), p(-84, -40), p(-66, -34)}),
-      Poly(PartAccent, {p(-78, 24), p(-70, 34), p(-60, 26)}),
-      Poly(PartDark, {p(-20, -14), p(4, -12), p(4, 10), p(-20, 12)}),
-      Ellipse(PartGlow, -8 * s, -1, 5, 5),
-      Poly(PartLine, {p(-30, -34), p(-64, -42)}),
+      Poly(PartHull, {p(16, -22), p(-30, -44), p(-76, -52), p(-96, -36), p(-70, -32), p(-46, -16), p(-36, 0),
+                      p(-50, 14), p(-88, 26), p(-80, 40), p(-30, 34), p(12, 20)}),
+      Poly(PartAccent, {p(-76, -52), p(-96, -36), p(-74, -34)}),
+      Poly(PartAccent, {p(-88, 26), p(-80, 40), p(-68, 30)}),
+      Poly(PartDark, {p(-24, -18), p(6, -14), p(6, 12), p(-24, 16)}),
+      Ellipse(PartGlow, -9 * s, -1, 6, 6),
+      Poly(PartLine, {p(-30, -38), p(-72, -44)}),
+      Poly(PartLine, {p(-30, 26), p(-72, 30)}),
   };
   d.Lights = {};
   return d;
@@ -594,40 +597,55 @@ void ExtraBossHalf(Canvas& c, bool left) {
 
 // A wing of light cut into 40 columns of 2 pixels (drawn at 1.5, 3 apart);
 // the right wing runs from its root (column 0) to its tip, the left one is
-// its mirror image. Two frames: the feathers' shimmer moves along.
+// its mirror image. It sweeps up toward the tip, its trailing edge cut into
+// feathers. Two frames: the shimmer moves along the feathers.
 void ExtraBossWing(Canvas& c, bool left, int frame) {
   const int w = c.Width, h = c.Height;
   PixelPainter px(c);
   for (int x = 0; x < w; x++) {
     const double t = (left ? (w - 1 - x) : x) / static_cast<double>(w - 1);   // 0 root .. 1 tip
-    const double half = (h / 2.0 - 4) * (1 - 0.55 * t);
+    const double centre = h * 0.56 - h * 0.3 * t * t;
+    const double top = centre - h * (0.22 + 0.12 * std::sin(t * Pi)) * (1 - 0.8 * t);
+    // Feathers: a saw along the trailing edge, longer toward the middle.
+    const double saw = std::fmod(t * 9, 1.0);
+    const double bottom = centre + h * (0.16 + 0.28 * std::sin(t * Pi * 0.9)) * (0.55 + 0.45 * saw) * (1 - 0.6 * t);
     for (int y = 0; y < h; y++) {
-      const double v = (y + 0.5 - h / 2.0) / half;   // -1..1 across the wing
-      if (std::fabs(v) > 1) continue;
-      // Feathers: bands along the wing, brighter toward the trailing edge.
-      const double feather = 0.5 + 0.5 * std::sin(t * 26 + v * 3 + frame * Pi);
-      const double edge = 1 - v * v;
-      const double glow = Clamp01(edge * (0.55 + 0.35 * feather) + (v > 0 ? 0.15 * v : 0));
-      const Rgb col = Mix(Seraph.Accent, Hex(0xFFFFFF), Clamp01(0.25 + 0.6 * feather * edge));
-      px.Put(x, y, col, glow * (1 - 0.35 * t));
+      const double yy = y + 0.5;
+      if (yy < top || yy > bottom) continue;
+      const double v = (yy - top) / std::max(1.0, bottom - top);   // 0 leading edge .. 1 feather tips
+      const double shimmer = 0.5 + 0.5 * std::sin(t * 30 - v * 4 + frame * Pi);
+      const double rim = std::exp(-v * 10) + 0.6 * std::exp(-(1 - v) * 8);
+      const double a = Clamp01(0.35 + 0.3 * shimmer * (1 - v) + rim * 0.6) * (1 - 0.3 * t);
+      const Rgb col = Mix(Seraph.Accent, Hex(0xFFFFFF), Clamp01(0.2 + 0.5 * shimmer * (1 - v) + rim * 0.7));
+      px.Put(x, y, col, a);
     }
   }
 }
 
-// The aura of the last phases: a ring of light turning over four frames.
+// The aura of the last phases: a halo of turning rays and two rings of light.
 void ExtraBossAura(Canvas& c) {
   DrawFrames(c, 224, 224, 4, LayoutAcross, 0, [](cairo_t* cr, int k) {
-    Glow(cr, 0, 0, 110, Seraph.Glow, 0.25);
+    Glow(cr, 0, 0, 110, Seraph.Glow, 0.45);
+    for (int i = 0; i < 16; i++) {
+      const double a = i * Pi / 8 + k * Pi / 32;
+      cairo_save(cr);
+      cairo_rotate(cr, a);
+      GlowEllipse(cr, 70, 0, 40, 4 + 2 * (i % 2), Mix(Seraph.Accent, Hex(0xFFFFFF), 0.5), 0.55);
+      cairo_restore(cr);
+    }
     for (int ring = 0; ring < 2; ring++) {
       cairo_new_path(cr);
-      cairo_arc(cr, 0, 0, 78 + ring * 18, 0, 2 * Pi);
-      SetColour(cr, Mix(Seraph.Accent, Hex(0xFFFFFF), 0.5), 0.45 - ring * 0.15);
-      cairo_set_line_width(cr, 3 - ring);
+      cairo_arc(cr, 0, 0, 74 + ring * 22, 0, 2 * Pi);
+      SetColour(cr, Seraph.Accent, 0.5);
+      cairo_set_line_width(cr, 6 - ring * 2);
+      cairo_stroke_preserve(cr);
+      SetColour(cr, Hex(0xFFFFFF), 0.8 - ring * 0.3);
+      cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);
     }
-    for (int i = 0; i < 12; i++) {
-      const double a = i * Pi / 6 + k * Pi / 24;
-      Sparkle(cr, 86 * std::cos(a), 86 * std::sin(a), 9, 4, a, Seraph.Accent, 0.7);
+    for (int i = 0; i < 8; i++) {
+      const double a = i * Pi / 4 - k * Pi / 16;
+      Sparkle(cr, 85 * std::cos(a), 85 * std::sin(a), 12, 4, a, Seraph.Accent, 0.9);
     }
   });
 }
@@ -706,8 +724,8 @@ void AddBossExtraPictures(PictureList& list) {
   list.push_back({"emy240_arm_l.png", 100, 130, [](Canvas& c) { DrawDesign(c, Stage5BossArm(true), VoidGunmetal); }});
   list.push_back({"emy240_arm_r.png", 100, 130, [](Canvas& c) { DrawDesign(c, Stage5BossArm(false), VoidGunmetal); }});
   list.push_back({"emy240_body2.png", 220, 200, Stage5BossSecondBody});
-  list.push_back({"emy240_claw_l.png", 180, 100, [](Canvas& c) { DrawDesign(c, Stage5BossClaw(true), VoidGunmetal); }});
-  list.push_back({"emy240_claw_r.png", 180, 100, [](Canvas& c) { DrawDesign(c, Stage5BossClaw(false), VoidGunmetal); }});
+  list.push_back({"emy240_claw_l.png", 210, 110, [](Canvas& c) { DrawDesign(c, Stage5BossClaw(true), VoidGunmetal); }});
+  list.push_back({"emy240_claw_r.png", 210, 110, [](Canvas& c) { DrawDesign(c, Stage5BossClaw(false), VoidGunmetal); }});
   list.push_back({"emy240_core.png", 384, 96, CoreFrames});
   // The extra boss.
   list.push_back({"emy250.png", 512, 160, ExtraBossBody});

@@ -234,33 +234,42 @@ CraftDesign Kind30Design(bool mirror) {
   auto p = [&](double x, double y) { return Pt{x * m, y}; };
   CraftDesign d;
   d.Parts = {
-      Poly(PartDark, {p(-96, 40), p(-112, 70), p(-112, 120), p(-84, 130)}),
-      Poly(PartDark, {p(96, 40), p(112, 70), p(112, 120), p(84, 130)}),
-      Poly(PartHull, {p(0, -150), p(40, -136), p(76, -80), p(100, 20), p(104, 120), p(80, 146), p(-80, 146),
-                      p(-104, 120), p(-100, 20), p(-76, -80), p(-40, -136)}),
-      Poly(PartAccent, {p(0, -150), p(40, -136), p(52, -118), p(-52, -118), p(-40, -136)}),
-      Poly(PartDark, {p(-22, -110), p(22, -110), p(28, 132), p(-28, 132)}),
-      Poly(PartHull, {p(-16, -104), p(16, -104), p(20, 128), p(-20, 128)}),
-      Poly(PartLine, {p(0, -96), p(0, 120)}),
-      Poly(PartDark, {p(60, -40), p(88, -30), p(92, 40), p(64, 50)}),
-      Ellipse(PartGlass, 60 * m, -70, 10, 14),
-      Ellipse(PartDark, -32 * m, -80, 14, 14),
-      Ellipse(PartGlow, -32 * m, -80, 6, 6),
+      // Engine block at the stern, glowing nozzles.
+      Poly(PartDark, {p(-70, 120), p(70, 120), p(80, 150), p(-80, 150)}),
+      Ellipse(PartGlow, 50 * m, 150, 14, 6),
+      Ellipse(PartGlow, 0, 152, 14, 6),
+      Ellipse(PartGlow, -50 * m, 150, 14, 6),
+      // Outrigger sponsons.
+      Poly(PartHull, {p(70, -40), p(112, -10), p(118, 90), p(96, 110), p(74, 90)}),
+      Poly(PartHull, {p(-70, -30), p(-108, 0), p(-112, 96), p(-92, 112), p(-72, 92)}),
+      Poly(PartAccent, {p(96, -20), p(112, -10), p(116, 30), p(100, 24)}),
+      Poly(PartAccent, {p(-94, -10), p(-108, 0), p(-110, 36), p(-96, 30)}),
+      // The hull: a long prow, the flight deck along its spine.
+      Poly(PartHull, {p(0, -154), p(34, -132), p(70, -70), p(82, 20), p(80, 126), p(-80, 126), p(-82, 20),
+                      p(-70, -70), p(-34, -132)}),
+      Poly(PartAccent, {p(0, -154), p(34, -132), p(42, -116), p(-42, -116), p(-34, -132)}),
+      Poly(PartDark, {p(-24, -108), p(24, -108), p(30, 116), p(-30, 116)}),
+      Poly(PartHull, {p(-18, -100), p(18, -100), p(22, 110), p(-22, 110)}),
+      Poly(PartLine, {p(0, -92), p(0, 104)}),
+      // The bridge tower on the far side.
+      Poly(PartDark, {p(40, 20), p(64, 14), p(66, 70), p(42, 76)}),
+      Ellipse(PartGlass, 53 * m, 30, 7, 9),
+      // Guns where the muzzles are.
+      Ellipse(PartDark, -32 * m, -80, 13, 13),
+      Ellipse(PartGlow, -32 * m, -80, 5, 5),
       Ellipse(PartDark, 64 * m, -32, 12, 12),
       Ellipse(PartGlow, 64 * m, -32, 5, 5),
       Ellipse(PartDark, 48 * m, -96, 11, 11),
       Ellipse(PartGlow, 48 * m, -96, 5, 5),
       Ellipse(PartDark, -44 * m, 68, 13, 13),
       Ellipse(PartGlow, -44 * m, 68, 6, 6),
-      Ellipse(PartGlow, 56 * m, 146, 12, 5),
-      Ellipse(PartGlow, -56 * m, 146, 12, 5),
   };
   for (int i = 0; i < 7; i++) {
-    const double y = -90 + i * 30;
-    d.Parts.push_back(Poly(PartAccent, {p(-8, y), p(8, y), p(8, y + 6), p(-8, y + 6)}));
+    const double y = -86 + i * 28;
+    d.Parts.push_back(Poly(PartAccent, {p(-7, y), p(7, y), p(7, y + 5), p(-7, y + 5)}));
   }
-  AddPanelDetail(d, mirror ? 3002 : 3001, 34, 0, 90, 110, 14);
-  d.Lights = {{104, 110}, {40, -132}};
+  AddPanelDetail(d, mirror ? 3002 : 3001, 36, -50, 70, 110, 10);
+  d.Lights = {{116, 80}, {30, -136}};
   return d;
 }
 

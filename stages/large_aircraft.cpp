@@ -1,0 +1,111 @@
+// The shared movement programs and death of the large aircraft.
+#include "stages/large_aircraft.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/effect.h"
+#include "core/enemy_aim.h"
+#include "core/enemy_draw.h"
+#include "core/game_state.h"
+#include "core/resources.h"
+#include "core/sweep.h"
+#include "platform/platform.h"
+#include "stages/kind_model.h"
+
+int AircraftMode() {
+  if (DifficultyMode >= 0 && DifficultyMode <= 3) return DifficultyMode;
+  return 1;
+}
+
+void RunEntryGlide(Enemy* e, double start, double step) {
+  if (e->MoveStep == 0) {
+    e->VelY = start;
+    e->MoveStep = 10;
+  }
+  if (e->VelY > 0) {
+    e->VelY -= step;
+  } else {
+    e->VelY = 0;
+    e->MoveMode = AircraftStill;
+  }
+}
+
+void RunSwayDrift(Enemy* e) {
+  const double t = e->ActionFrames2 * KindDegToRad;
+  e->VelX = 0.3 * std::cos(t);
+  e->VelY = 0.2 * std::sin(t);
+  e->ActionFrames2++;
+}
+
+void RunAircraftMove(Enemy* e) {
+  switch (e->MoveMode) {
+    case AircraftStill: e->ActionFrames2 = 0; break;
+    case AircraftGlide: RunEntryGlide(e, 8.5, 0.2); break;
+    case AircraftSway: RunSwayDrift(e); break;
+    case AircraftClimb:
+      e->VelX = 0.3 * std::cos(e->ActionFrames2 * KindDegToRad);
+      e->VelY = -1.0;
+      e->ActionFrames2++;
+      break;
+    default: break;
+  }
+}
+
+int EnemyDeathShared(Enemy* e) {
+  const int f = e->MoveFrames;
+  const int blast = e->KilledInBurst ? 25 : 24;
+  e->ShotCollisionMode = CollideNothing;
+  if (f == 0) {
+    SweepRecord sweep;
+    ResetSweep(&sweep);
+    sweep.Active = 1;
+    sweep.Kind = SweepDeathCancel;
+    AddSweep(&sweep);
+  }
+  if (f % 5 == 0 && f < 60) {
+    const int dx = RandomSpread(std::abs(e->Width / 2 - 40));
+    const int dy = RandomSpread(std::abs(e->Height / 2 - 30));
+    SpawnEffect(blast, e->PosX + dx, e->PosY + dy, 90, 1.0);
+    PlayKindSound(SoundExplo);
+    const int base = RandomUpTo(120);
+    for (int k = 0; k < 360; k += 120) {
+      const int a = RandomUpTo(40);
+      const int b = RandomUpTo(30);
+      const int ddy = RandomSpread(std::abs(e->Height / 4));
+      const int ddx = RandomSpread(std::abs(e->Width / 4));
+      SpawnEffect(19, e->PosX + ddx, e->PosY + ddy, k + b + base, a / 10.0 + 0.5);
+    }
+  }
+  if (f == 100) {
+    DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+    for (int a = 0; a <= 320; a += 40) {
+      SpawnEffect(blast, e->PosX + 90 * std::cos(a * KindDegToRad),
+                  e->PosY + 90 * std::sin(a * KindDegToRad), a, 1.0);
+    }
+    SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
+    SpawnDebrisField(e, 60);
+    PlayKindSound(SoundExplo);
+    FinishDeath(e);
+    return f + 1;
+  }
+  e->MoveFrames = f + 1;
+  return e->MoveFrames;
+}
+
+void DrawAircraftBody(Enemy* e, int body, int shadow, double flameY, double flameAngle) {
+  SetBlendMode(BlendAlpha, 155);
+  DrawImageRotated(TruncToInt(e->PosX), TruncToInt(e->PosY + 80), 0.5, 0.0, ImageOf(shadow), 1);
+  SetBlendMode(BlendAlpha, 255);
+  const int k = (e->AnimationCounter / 2) % 2;
+  SetBlendMode(BlendAlpha, 200);
+  DrawImageRotated(TruncToInt(e->PosX + 40), TruncToInt(e->PosY + flameY), 1.0, flameAngle,
+                   ImageOf(PicBack_fire, k), 1);
+  SetBlendMode(BlendAlpha, 255);
+  SetBlendMode(BlendAlpha, 200);
+  DrawImageRotated(TruncToInt(e->PosX - 40), TruncToInt(e->PosY + flameY), 1.0, flameAngle,
+                   ImageOf(PicBack_fire, k), 1);
+  SetBlendMode(BlendAlpha, 255);
+  DrawEnemySprite(ImageOf(body), e->TintState, e->PosX, e->PosY, 1.0, 0, 255);
+  e->AnimationCounter++;
+}
