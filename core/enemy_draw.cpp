@@ -213,6 +213,7 @@ void DrawEnemy(Enemy* e) {
     case 29: DrawEnemyKind29(e); break;
     case 30: DrawEnemyKind30(e); break;
     case 31: DrawEnemyKind31(e); break;
+    case 32: DrawEnemyKind32(e); break;
     case 33: DrawEnemyKind33(e); break;
     case 34: DrawEnemyKind34(e); break;
     case 310: case 311: DrawGroundMark(e); break;

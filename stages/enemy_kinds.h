@@ -90,6 +90,7 @@ void DrawEnemyKind28(Enemy* e);
 void DrawEnemyKind29(Enemy* e);
 void DrawEnemyKind30(Enemy* e);
 void DrawEnemyKind31(Enemy* e);
+void DrawEnemyKind32(Enemy* e);
 void DrawEnemyKind33(Enemy* e);
 void DrawEnemyKind34(Enemy* e);
 // The turret sockets of kind 33, from its centre (sockets 0 to 3).

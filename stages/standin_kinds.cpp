@@ -3,4 +3,3 @@
 // the record with the score rule, so a killed stand-in does not linger.
 #include "stages/enemy_kinds.h"
 
-void UpdateEnemyKind32(Enemy*) {}

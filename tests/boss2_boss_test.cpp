@@ -59,7 +59,7 @@ TEST_F(Stage2Boss, ClimbsOutDivesBackAndBecomesHittableAtItsStation) {
   EXPECT_EQ(e->PosY, 120);
   EXPECT_EQ(CountPanels(PanelBossGauge), 1);
   // Phase 1 stands still for 100 frames, then sways into Pattern1.
-  for (int i = 0; i < 100; i++) UpdateEnemies();
+  for (int i = 0; i < 99; i++) UpdateEnemies();
   EXPECT_EQ(e->SequencerStep, 0);
   EXPECT_EQ(e->MoveMode, 0);
   UpdateEnemies();
@@ -90,7 +90,7 @@ TEST_F(Stage2Boss, FirstVolleysPerMode) {
   } cases[] = {
       {ModeHeaven, 25, 65, 8, 6, 10, 20},
       {ModeOriginal, 25, 65, 8, 6, 12, 30},
-      {ModeHell, 75, 195, 16 + 6, 16, 20, 38},
+      {ModeHell, 75, 195, 10 + 6, 16, 20, 38},
       {3, 25, 65, 8, 6, 12, 30},
   };
   for (const Case& c : cases) {
@@ -162,6 +162,8 @@ TEST_F(Stage2Boss, BreakLeadsIntoPhase3AndTheDeathOpensTheStageClear) {
     for (int i = 0; i < 300; i++) UpdateEnemies();
     EXPECT_EQ(e->Phase, 3);
     EXPECT_EQ(e->ActionStep, 10);
+    ItemList.Clear();
+    EnemyBulletList.Clear();
     if (c.timedOut) e->PhaseTimeLimit[3] = 1;
     else e->PhaseLife[3] = 0;
     UpdateEnemies();

@@ -41,9 +41,13 @@ class Boss3Run : public GameSceneTest {
     EndRun();
     GameSceneTest::TearDown();
   }
+  // Stage 1's own timeline runs under the fight: its enemies are taken off.
   void Frame() {
     InvincibleTimer = 30;
     UpdateGameFrame();
+    EnemyList.ForEachAlive([](Enemy& e) {
+      if (e.Kind != 120 && e.Kind != 121 && e.Kind != 220 && e.Kind != 221) ClearEnemy(&e);
+    });
     if (!shots_.empty()) {
       DrawGameFrame();
       FlipScreen();

@@ -389,8 +389,9 @@ TEST_F(EnemyManagerTest, Stage3BossEntryOpensItsGaugeAndFightsFromStepFifteen) {
   Enemy* e = Spawn(220, 180, -120);
   UpdateEnemies();
   EXPECT_EQ(e->ActionStep, 10);
-  EXPECT_EQ(e->MoveMode, 100);
-  EXPECT_EQ(e->VelY, 8);
+  // The descent starts at 8 and its own move brakes it in the same frame.
+  EXPECT_EQ(e->MoveMode, 101);
+  EXPECT_DOUBLE_EQ(e->VelY, 7.85);
   int gauges = 0;
   PanelList.ForEach([&](GamePanel& p) {
     if (p.Kind == PanelBossGauge && p.Owner.Get() == e) gauges++;
