@@ -297,24 +297,27 @@ void ExplodeAtRandomPoint(Enemy* e) {
   SpawnExplosionDebris(e);
 }
 
-void AddBombItem(const Enemy* e) {
+}  // namespace
+
+void AddBombItemAt(double x, double y) {
   Item bomb;
   std::memset(static_cast<void*>(&bomb), 0, sizeof bomb);
   bomb.Alive = 1;
   bomb.Kind = ItemBomb;
-  bomb.PosX = e->PosX;
-  bomb.PosY = e->PosY;
+  bomb.PosX = x;
+  bomb.PosY = y;
   bomb.Angle = 90.0;
   bomb.Scale = 1.0;
   bomb.Width = 80;
   bomb.Height = 80;
-  bomb.BoxLeft = e->PosX - 40;
-  bomb.BoxRight = e->PosX + 40;
-  bomb.BoxTop = e->PosY - 40;
-  bomb.BoxBottom = e->PosY + 40;
+  bomb.BoxLeft = x - 40;
+  bomb.BoxRight = x + 40;
+  bomb.BoxTop = y - 40;
+  bomb.BoxBottom = y + 40;
   AddItem(&bomb);
 }
-}  // namespace
+
+void AddBombItem(const Enemy* e) { AddBombItemAt(e->PosX, e->PosY); }
 
 bool RunMidbossDeath(Enemy* e, const DeathTiming& timing, bool setsBonusWave) {
   const int f = e->DeathFrames;

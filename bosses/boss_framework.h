@@ -91,6 +91,10 @@ void SpawnExplosionRing(const Enemy* e, int type);
 void AddBulletSweep(const Enemy* e);
 // SweepKind 33: every enemy whose parent serial is e's gets TimedOut.
 void MarkChildrenTimedOut(const Enemy* e);
+// The bomb item a mid-boss leaves: 80 x 80, heading 90, at (x, y).
+void AddBombItemAt(double x, double y);
+// The same at the enemy's place.
+void AddBombItem(const Enemy* e);
 
 // ---- the break and the deaths -------------------------------------------------------------
 // The first frame of a PhaseBreak: no damage, home move, the sweeps.

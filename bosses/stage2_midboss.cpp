@@ -160,21 +160,7 @@ void SpawnThirdsDebris(const Enemy* e) {
 void AddBomb(const Enemy* e) {
   // Left of the play field the bomb would be out of reach.
   const double x = e->PosX < 140 ? 180 : e->PosX;
-  Item bomb;
-  std::memset(static_cast<void*>(&bomb), 0, sizeof bomb);
-  bomb.Alive = 1;
-  bomb.Kind = ItemBomb;
-  bomb.PosX = x;
-  bomb.PosY = e->PosY;
-  bomb.Angle = 90.0;
-  bomb.Scale = 1.0;
-  bomb.Width = 80;
-  bomb.Height = 80;
-  bomb.BoxLeft = x - 40;
-  bomb.BoxRight = x + 40;
-  bomb.BoxTop = e->PosY - 40;
-  bomb.BoxBottom = e->PosY + 40;
-  AddItem(&bomb);
+  AddBombItemAt(x, e->PosY);
 }
 
 void AddGroundMarks(const Enemy* e) {

@@ -61,24 +61,6 @@ void AddSweepOfKind(int kind) {
   AddSweep(&s);
 }
 
-void AddBomb(const Enemy* e) {
-  Item bomb;
-  std::memset(static_cast<void*>(&bomb), 0, sizeof bomb);
-  bomb.Alive = 1;
-  bomb.Kind = ItemBomb;
-  bomb.PosX = e->PosX;
-  bomb.PosY = e->PosY;
-  bomb.Angle = 90.0;
-  bomb.Scale = 1.0;
-  bomb.Width = 80;
-  bomb.Height = 80;
-  bomb.BoxLeft = e->PosX - 40;
-  bomb.BoxRight = e->PosX + 40;
-  bomb.BoxTop = e->PosY - 40;
-  bomb.BoxBottom = e->PosY + 40;
-  AddItem(&bomb);
-}
-
 // Three pieces flying apart from a wide stretch of the body (a third of it).
 void SpawnBodyDebris(const Enemy* e) {
   const int turn = RandomUpTo(120);
@@ -229,7 +211,7 @@ void Stage3MidbossDeath(Enemy* e) {
   }
   if (c == DeathEndFrame) {
     DropItems(e, e->ItemCount);
-    if (!UnrankedVariant) AddBomb(e);
+    if (!UnrankedVariant) AddBombItem(e);
     SpawnExplosionRing(e, type);
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
     if (e->Param2 == Stage3MidbossPodSlots) StageState.AllPodsFlag = 1;

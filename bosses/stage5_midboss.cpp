@@ -49,24 +49,6 @@ void StepChain(double* xs, double* ys, double targetX, double targetY, double re
   StepTowardClamped(xs, ys, headings, targetX, targetY, ChainStep, reach);
 }
 
-void AddBombItem(const Enemy* e) {
-  Item bomb;
-  std::memset(static_cast<void*>(&bomb), 0, sizeof bomb);
-  bomb.Alive = 1;
-  bomb.Kind = ItemBomb;
-  bomb.PosX = e->PosX;
-  bomb.PosY = e->PosY;
-  bomb.Angle = 90.0;
-  bomb.Scale = 1.0;
-  bomb.Width = 80;
-  bomb.Height = 80;
-  bomb.BoxLeft = e->PosX - 40;
-  bomb.BoxRight = e->PosX + 40;
-  bomb.BoxTop = e->PosY - 40;
-  bomb.BoxBottom = e->PosY + 40;
-  AddItem(&bomb);
-}
-
 void DeathExplosion(Enemy* e) {
   const int dx = RandomSpreadAbs(e->Width / 2);
   const int dy = RandomSpreadAbs(e->Height / 2 - 30);
