@@ -297,6 +297,18 @@ void ExplodeAtRandomPoint(Enemy* e) {
   SpawnExplosionDebris(e);
 }
 
+// A piece of the break's wreckage around one anchor.
+void SpawnAnchorDebris(const Enemy* e, int anchor) {
+  const int s = RandomUpTo(20);
+  const int a = RandomUpTo(360);
+  const int r1 = RandomUpTo(20);
+  const int b1 = RandomUpTo(36);
+  const int r2 = RandomUpTo(20);
+  const int b2 = RandomUpTo(36);
+  SpawnValueEffect(19, 1, 0, e->AnchorX[anchor] + r2 * std::cos(10 * b2 * BossDegToRad),
+                   e->AnchorY[anchor] + r1 * std::sin(10 * b1 * BossDegToRad), a, s * 0.25);
+}
+
 }  // namespace
 
 void AddBombItemAt(double x, double y) {
@@ -318,6 +330,18 @@ void AddBombItemAt(double x, double y) {
 }
 
 void AddBombItem(const Enemy* e) { AddBombItemAt(e->PosX, e->PosY); }
+
+void StartSidePartsBreak(Enemy* e, int returnHomeMode) {
+  const int type = ExplosionTypeOf(e);
+  StartPhaseBreak(e, returnHomeMode);
+  SpawnEffect(type, e->AnchorX[0], e->AnchorY[0], 90, 1.0);
+  SpawnEffect(type, e->AnchorX[1], e->AnchorY[1], 90, 1.0);
+  for (int i = 0; i < 60; i++) {
+    SpawnAnchorDebris(e, 0);
+    SpawnAnchorDebris(e, 1);
+  }
+  PlaySound(SoundExplo);
+}
 
 bool RunMidbossDeath(Enemy* e, const DeathTiming& timing, bool setsBonusWave) {
   const int f = e->DeathFrames;

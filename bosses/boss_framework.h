@@ -101,6 +101,9 @@ void AddBombItem(const Enemy* e);
 void StartPhaseBreak(Enemy* e, int returnHomeMode);
 // The break's end: still, hittable, fighting move, the next attack phase.
 void EndPhaseBreak(Enemy* e, int fightMode, int nextPhase);
+// A break that blows off the side parts at anchors 0 and 1: StartPhaseBreak,
+// an explosion at each anchor, 60 wreckage pieces around each, one sound.
+void StartSidePartsBreak(Enemy* e, int returnHomeMode);
 
 struct DeathTiming {
   int ExplodeBelow;      // an explosion every 5th frame below this

@@ -60,18 +60,6 @@ void RunEntry(Enemy* e) {
   }
 }
 
-// A piece of the break's wreckage around one anchor.
-void SpawnAnchorDebris(const Enemy* e, int anchor) {
-  const int s = RandomUpTo(20);
-  const int a = RandomUpTo(360);
-  const int r1 = RandomUpTo(20);
-  const int b1 = RandomUpTo(36);
-  const int r2 = RandomUpTo(20);
-  const int b2 = RandomUpTo(36);
-  SpawnValueEffect(19, 1, 0, e->AnchorX[anchor] + r2 * std::cos(10 * b2 * BossDegToRad),
-                   e->AnchorY[anchor] + r1 * std::sin(10 * b1 * BossDegToRad), a, s * 0.25);
-}
-
 }  // namespace
 
 void UpdateStage1Boss(Enemy* e) {
@@ -97,15 +85,7 @@ void Stage1BossPhase1(Enemy* e) {
 void Stage1BossPhase2(Enemy* e) {
   int& step = e->ActionStep;
   if (step == 0) {
-    const int type = ExplosionTypeOf(e);
-    StartPhaseBreak(e, BossReturnHome);
-    SpawnEffect(type, e->AnchorX[0], e->AnchorY[0], 90, 1.0);
-    SpawnEffect(type, e->AnchorX[1], e->AnchorY[1], 90, 1.0);
-    for (int i = 0; i < 60; i++) {
-      SpawnAnchorDebris(e, 0);
-      SpawnAnchorDebris(e, 1);
-    }
-    PlaySound(SoundExplo);
+    StartSidePartsBreak(e, BossReturnHome);
     step = 3;
   }
   if (step == 3 && StepWait(e, 100)) step = 5;

@@ -52,18 +52,6 @@ double DistanceTo(const Enemy* e, double tx, double ty) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// A piece of the break's wreckage around one anchor.
-void SpawnAnchorDebris(const Enemy* e, int anchor) {
-  const int s = RandomUpTo(20);
-  const int a = RandomUpTo(360);
-  const int r1 = RandomUpTo(20);
-  const int b1 = RandomUpTo(36);
-  const int r2 = RandomUpTo(20);
-  const int b2 = RandomUpTo(36);
-  SpawnValueEffect(19, 1, 0, e->AnchorX[anchor] + r2 * std::cos(10 * b2 * BossDegToRad),
-                   e->AnchorY[anchor] + r1 * std::sin(10 * b1 * BossDegToRad), a, s * 0.25);
-}
-
 // The side moves: to (440, 120 + r) or (200, 120 + r), braking from 8.
 void MoveToSide(Enemy* e, double tx) {
   if (SideFrames(e) == 0) {
@@ -192,15 +180,7 @@ void Stage3BossPhase1(Enemy* e) {
 void Stage3BossPhase2(Enemy* e) {
   int& sub = e->ActionStep;
   if (sub == 0) {
-    const int type = ExplosionTypeOf(e);
-    StartPhaseBreak(e, Stage3BossHome);
-    SpawnEffect(type, e->AnchorX[0], e->AnchorY[0], 90, 1.0);
-    SpawnEffect(type, e->AnchorX[1], e->AnchorY[1], 90, 1.0);
-    for (int i = 0; i < 60; i++) {
-      SpawnAnchorDebris(e, 0);
-      SpawnAnchorDebris(e, 1);
-    }
-    PlaySound(SoundExplo);
+    StartSidePartsBreak(e, Stage3BossHome);
     sub = 10;
   }
   if (sub == 10) {

@@ -2,6 +2,3 @@
 // keeps its record inert; a death ends the record with the score rule.
 #include "bosses/boss_operations.h"
 
-void UpdateStage5Boss(Enemy*) {}
-void UpdateOrbRing(Enemy*) {}
-void DrawStage5Boss(Enemy*) {}

@@ -17,6 +17,7 @@
 #include "core/stage_state.h"
 #include "menus/config_file.h"
 #include "platform/platform.h"
+#include "tests/scratch_folder.h"
 
 inline void ResetRunFlagsForTest() {
   CurrentScene = SceneGame;
@@ -48,17 +49,7 @@ class GameSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oldDir_ = std::filesystem::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kestrin_scene_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "file");
-    std::filesystem::create_directories(dir_ / "replay");
-    std::filesystem::current_path(dir_);
+    dir_ = EnterScratchFolder("scene");
     ClearHeadlessScript();
     StartPlatform(0);
     ResetRunFlagsForTest();
@@ -69,8 +60,7 @@ class GameSceneTest : public ::testing::Test {
     ClearHeadlessScript();
     ConfigureHeadless(HeadlessOptions());
     ResetRunFlagsForTest();
-    std::filesystem::current_path(oldDir_);
-    std::filesystem::remove_all(dir_);
+    LeaveScratchFolder(oldDir_, dir_);
   }
   // A headless platform with the software renderer (1) or none (0).
   void StartPlatform(int renderMode, int maxFrames = -1) {

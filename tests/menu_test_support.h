@@ -22,22 +22,13 @@
 #include "menus/score_file.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
+#include "tests/scratch_folder.h"
 
 class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oldDir_ = std::filesystem::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kestrin_menu_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "file");
-    std::filesystem::create_directories(dir_ / "replay");
-    std::filesystem::current_path(dir_);
+    dir_ = EnterScratchFolder("menu");
     ClearHeadlessScript();
     HeadlessOptions options;
     options.Enabled = 1;
@@ -54,8 +45,7 @@ class MenuTest : public ::testing::Test {
     EndPlatform();
     ClearHeadlessScript();
     ConfigureHeadless(HeadlessOptions());
-    std::filesystem::current_path(oldDir_);
-    std::filesystem::remove_all(dir_);
+    LeaveScratchFolder(oldDir_, dir_);
   }
 
   static void ResetMenuGlobals() {
@@ -109,13 +99,9 @@ class MenuTest : public ::testing::Test {
   }
 
   static void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
+    WriteFileText(path, text);
   }
-  static std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  static std::string ReadText(const std::string& path) { return ReadFileText(path); }
 
   // A replay file whose header holds `values` numbers (a complete one has 50):
   // ORIGINAL, SOLACE, the rest 0.

@@ -14,6 +14,7 @@
 
 #include "menus/record_io.h"
 #include "platform/platform.h"
+#include "tests/scratch_folder.h"
 
 class RecordsFolderTest : public ::testing::Test {
  protected:
@@ -24,35 +25,18 @@ class RecordsFolderTest : public ::testing::Test {
     ConfigureHeadless(options);
     RecordWriteFailAfterBytes = -1;
     oldDir_ = std::filesystem::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kestrin_records_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "file");
-    std::filesystem::create_directories(dir_ / "replay");
-    std::filesystem::current_path(dir_);
+    dir_ = EnterScratchFolder("records");
   }
 
   void TearDown() override {
     RecordWriteFailAfterBytes = -1;
-    std::filesystem::current_path(oldDir_);
-    std::filesystem::remove_all(dir_);
+    LeaveScratchFolder(oldDir_, dir_);
   }
 
-  static std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::string ReadText(const std::string& path) { return ReadFileText(path); }
 
   static void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
+    WriteFileText(path, text);
   }
 
   static bool Exists(const std::string& path) { return std::filesystem::exists(path); }

@@ -27,6 +27,7 @@
 #include "menus/screen_records.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
+#include "tests/scratch_folder.h"
 
 namespace screens_test {
 
@@ -66,17 +67,7 @@ class ScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oldDir_ = std::filesystem::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kestrin_screens_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "file");
-    std::filesystem::create_directories(dir_ / "replay");
-    std::filesystem::current_path(dir_);
+    dir_ = EnterScratchFolder("screens");
     ClearHeadlessScript();
     RecordWriteFailAfterBytes = -1;
     StartPlatform(-1);
@@ -91,8 +82,7 @@ class ScreensTest : public ::testing::Test {
     ConfigureHeadless(HeadlessOptions());
     ResetScreenGlobals();
     ResetProgress();
-    std::filesystem::current_path(oldDir_);
-    std::filesystem::remove_all(dir_);
+    LeaveScratchFolder(oldDir_, dir_);
   }
   // The null renderer (or the software one); maxFrames as in HeadlessOptions.
   void StartPlatform(int maxFrames, int renderMode = 0) {
@@ -131,15 +121,9 @@ class ScreensTest : public ::testing::Test {
     ProgressTable[ProgressIndex(ship, mode, slot)] = value;
   }
 
-  static std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::string ReadText(const std::string& path) { return ReadFileText(path); }
   static void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
+    WriteFileText(path, text);
   }
 
   // A replay file of `slot` (0..98) holding name, header and the first log words.
