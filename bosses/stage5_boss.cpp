@@ -255,10 +255,8 @@ void Stage5BossPhase1(Enemy* e) {
       frames++;
     }
   }
-  if (step == 45 && StepWait(e, 300)) {
-    step = 0;
-    return;
-  }
+  // The program starts over from the next frame.
+  if (step == 45 && StepWait(e, 300)) step = 0;
 }
 
 // The lower section falls away, burning, and blows up at the bottom edge.

@@ -13,27 +13,11 @@
 namespace {
 using namespace boss_test;
 
-const std::filesystem::path GameData =
-    std::filesystem::path(KESTRIN_BINARY_DIR) / "gamedir" / "data";
-
 class Stage2BossRun : public GameSceneTest {
  protected:
   void SetUp() override {
     GameSceneTest::SetUp();
-    const char* dir = std::getenv("KESTRIN_BOSS_SHOTS");
-    if (dir != nullptr && *dir != '\0') {
-      shots_ = dir;
-      std::filesystem::create_directories(shots_);
-      StartPlatform(1);
-      if (std::filesystem::exists(GameData)) {
-        std::filesystem::create_directory_symlink(GameData, dir_ / "data");
-      }
-      LoadImages();
-    }
-  }
-  void Shot(const std::string& name) {
-    if (shots_.empty()) return;
-    SaveScreenPng((std::filesystem::path(shots_) / (name + ".png")).c_str());
+    StartShotsFrom("KESTRIN_BOSS_SHOTS");
   }
   // Runs frames of the scene; true once `done` holds.
   template <typename Done>
@@ -47,7 +31,6 @@ class Stage2BossRun : public GameSceneTest {
     }
     return false;
   }
-  std::string shots_;
 };
 
 TEST_F(Stage2BossRun, BothFightsRunInTheScene) {
@@ -66,12 +49,12 @@ TEST_F(Stage2BossRun, BothFightsRunInTheScene) {
   };
   EXPECT_TRUE(RunFrames(400, [&] { return find(midboss) && find(midboss)->Phase == 1; }));
   RunFrames(300, [] { return false; });
-  Shot("boss2_midboss_fight");
+  SaveShot("boss2_midboss_fight");
   Enemy* m = find(midboss);
   ASSERT_NE(m, nullptr);
   m->PhaseLife[1] = 0;
   RunFrames(60, [] { return false; });
-  Shot("boss2_midboss_death");
+  SaveShot("boss2_midboss_death");
   EXPECT_TRUE(RunFrames(200, [&] { return find(midboss) == nullptr; }));
 
   EnemyList.Clear();
@@ -80,14 +63,14 @@ TEST_F(Stage2BossRun, BothFightsRunInTheScene) {
   const unsigned boss = LastSpawnedEnemy()->Serial;
   EXPECT_TRUE(RunFrames(600, [&] { return find(boss) && find(boss)->Phase == 1; }));
   RunFrames(500, [] { return false; });
-  Shot("boss2_boss_phase1");
+  SaveShot("boss2_boss_phase1");
   find(boss)->PhaseLife[1] = 0;
   EXPECT_TRUE(RunFrames(600, [&] { return find(boss) && find(boss)->Phase == 3; }));
   RunFrames(400, [] { return false; });
-  Shot("boss2_boss_phase3");
+  SaveShot("boss2_boss_phase3");
   find(boss)->PhaseLife[3] = 0;
   RunFrames(100, [] { return false; });
-  Shot("boss2_boss_death");
+  SaveShot("boss2_boss_death");
   EXPECT_TRUE(RunFrames(400, [&] { return find(boss) == nullptr; }));
 }
 

@@ -18,22 +18,11 @@
 namespace {
 using namespace boss_test;
 
-const std::filesystem::path GameData = std::filesystem::path(KESTRIN_BINARY_DIR) / "gamedir" / "data";
-
 class Boss3Run : public GameSceneTest {
  protected:
   void SetUp() override {
     GameSceneTest::SetUp();
-    const char* dir = std::getenv("KESTRIN_BOSS_SHOTS");
-    if (dir != nullptr && *dir != '\0') {
-      shots_ = dir;
-      std::filesystem::create_directories(shots_);
-      StartPlatform(1);
-      if (std::filesystem::exists(GameData)) {
-        std::filesystem::create_directory_symlink(GameData, dir_ / "data");
-      }
-      LoadImages();
-    }
+    StartShotsFrom("KESTRIN_BOSS_SHOTS");
     StartRun();
     Config[ConfigEnemyShotSe] = 1;
   }
@@ -60,7 +49,6 @@ class Boss3Run : public GameSceneTest {
     DrawGameFrame();
     SaveScreenPng((std::filesystem::path(shots_) / (name + ".png")).c_str());
   }
-  std::string shots_;
 };
 
 TEST_F(Boss3Run, MidbossLosesPodsAndDiesIntoTheFlagsThenTheBossFallsIntoTheClear) {

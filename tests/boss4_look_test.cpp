@@ -13,22 +13,11 @@
 namespace {
 using namespace boss_test;
 
-const std::filesystem::path GameData = std::filesystem::path(KESTRIN_BINARY_DIR) / "gamedir" / "data";
-
 class Stage4BossLook : public GameSceneTest {
  protected:
   void SetUp() override {
     GameSceneTest::SetUp();
-    const char* dir = std::getenv("KESTRIN_BOSS_SHOTS");
-    if (dir != nullptr && *dir != '\0') {
-      shots_ = dir;
-      std::filesystem::create_directories(shots_);
-      StartPlatform(1);
-      if (std::filesystem::exists(GameData)) {
-        std::filesystem::create_directory_symlink(GameData, dir_ / "data");
-      }
-      LoadImages();
-    }
+    StartShotsFrom("KESTRIN_BOSS_SHOTS");
   }
   void Run(int frames) {
     for (int i = 0; i < frames; i++) {
@@ -37,11 +26,6 @@ class Stage4BossLook : public GameSceneTest {
       DrawGameFrame();
     }
   }
-  void Shot(const std::string& name) {
-    if (shots_.empty()) return;
-    SaveScreenPng((std::filesystem::path(shots_) / (name + ".png")).c_str());
-  }
-  std::string shots_;
 };
 
 TEST_F(Stage4BossLook, MidbossAndBossInAction) {
@@ -49,23 +33,23 @@ TEST_F(Stage4BossLook, MidbossAndBossInAction) {
   Enemy* midboss = Spawn(130, 180, -120);
   Run(400);
   EXPECT_EQ(midboss->Phase, 1);
-  Shot("boss4_midboss_wings");
+  SaveShot("boss4_midboss_wings");
   Run(700);
-  Shot("boss4_midboss_later");
+  SaveShot("boss4_midboss_later");
   ClearEnemy(midboss);
   Run(2);
   Enemy* boss = Spawn(230, 180, -120);
   Run(300);
-  Shot("boss4_boss_phase1");
+  SaveShot("boss4_boss_phase1");
   boss->PhaseLife[1] = 0;
   Run(700);
   EXPECT_EQ(boss->Phase, 3);
-  Shot("boss4_boss_pods");
+  SaveShot("boss4_boss_pods");
   boss->PhaseLife[3] = 0;
   Run(500);
   EXPECT_EQ(boss->Phase, 5);
   Run(300);
-  Shot("boss4_boss_dash");
+  SaveShot("boss4_boss_dash");
 }
 
 }  // namespace

@@ -15,28 +15,12 @@
 namespace {
 using namespace boss_test;
 
-const std::filesystem::path GameData = std::filesystem::path(KESTRIN_BINARY_DIR) / "gamedir" / "data";
-
 class Boss5Run : public GameSceneTest {
  protected:
   void SetUp() override {
     GameSceneTest::SetUp();
-    const char* dir = std::getenv("KESTRIN_BOSS_SHOTS");
-    if (dir != nullptr && *dir != '\0') {
-      shots_ = dir;
-      std::filesystem::create_directories(shots_);
-      StartPlatform(1);
-      if (std::filesystem::exists(GameData)) {
-        std::filesystem::create_directory_symlink(GameData, dir_ / "data");
-      }
-      LoadImages();
-    }
+    StartShotsFrom("KESTRIN_BOSS_SHOTS");
   }
-  void Shot(const std::string& name) {
-    if (shots_.empty()) return;
-    SaveScreenPng((std::filesystem::path(shots_) / (name + ".png")).c_str());
-  }
-  std::string shots_;
 };
 
 TEST_F(Boss5Run, MidbossRunsItsProgramInTheSceneThenDiesWhenShotDown) {
@@ -53,16 +37,16 @@ TEST_F(Boss5Run, MidbossRunsItsProgramInTheSceneThenDiesWhenShotDown) {
     if (e->SequencerStep == 40 && !sawCentre && e->SequencerFrames == 300) {
       sawCentre = true;
       EXPECT_GT(CountBullets(), 0);
-      Shot("boss5_midboss_centre_chain");
+      SaveShot("boss5_midboss_centre_chain");
     }
     if (e->SequencerStep == 80 && !sawSides && e->SequencerFrames == 500) {
       sawSides = true;
       EXPECT_GT(CountBullets(), 0);
-      Shot("boss5_midboss_side_chains");
+      SaveShot("boss5_midboss_side_chains");
       // Shot down while the side chains hang.
       e->PhaseLife[1] = 0;
     }
-    if (e->Phase == 10 && e->SequencerFrames == 60) Shot("boss5_midboss_death");
+    if (e->Phase == 10 && e->SequencerFrames == 60) SaveShot("boss5_midboss_death");
   }
   EXPECT_TRUE(sawCentre);
   EXPECT_TRUE(sawSides);

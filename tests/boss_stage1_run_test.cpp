@@ -23,36 +23,12 @@
 namespace {
 using namespace boss_test;
 
-const std::filesystem::path GameData = std::filesystem::path(KESTRIN_BINARY_DIR) / "gamedir" / "data";
-
-Enemy* FindKind(int kind) {
-  Enemy* found = nullptr;
-  EnemyList.ForEachAlive([&](Enemy& e) {
-    if (found == nullptr && e.Kind == kind) found = &e;
-  });
-  return found;
-}
-
 class Stage1BossRun : public GameSceneTest {
  protected:
   void SetUp() override {
     GameSceneTest::SetUp();
-    const char* dir = std::getenv("KESTRIN_BOSS_SHOTS");
-    if (dir != nullptr && *dir != '\0') {
-      shots_ = dir;
-      std::filesystem::create_directories(shots_);
-      StartPlatform(1);
-      if (std::filesystem::exists(GameData)) {
-        std::filesystem::create_directory_symlink(GameData, dir_ / "data");
-      }
-      LoadImages();
-    }
+    StartShotsFrom("KESTRIN_BOSS_SHOTS");
   }
-  void Shot(const std::string& name) {
-    if (shots_.empty()) return;
-    SaveScreenPng((std::filesystem::path(shots_) / (name + ".png")).c_str());
-  }
-  std::string shots_;
 };
 
 TEST_F(Stage1BossRun, StageOneMeetsTheMidbossAndTheBossThenStageTwoBegins) {
@@ -77,8 +53,8 @@ TEST_F(Stage1BossRun, StageOneMeetsTheMidbossAndTheBossThenStageTwoBegins) {
     UpdateGameFrame();
     DrawGameFrame();
 
-    Enemy* midboss = FindKind(100);
-    Enemy* boss = FindKind(200);
+    Enemy* midboss = FindAliveKind(100);
+    Enemy* boss = FindAliveKind(200);
     if (midboss != nullptr && midbossSpawnTimer < 0) midbossSpawnTimer = StageState.StageTimer;
     if (midboss != nullptr && midbossArrivedFrame < 0 && midboss->MoveMode == MidbossSway) {
       midbossArrivedFrame = frame;
@@ -93,7 +69,7 @@ TEST_F(Stage1BossRun, StageOneMeetsTheMidbossAndTheBossThenStageTwoBegins) {
       if (boss->Phase == 3 && bossPhase3Frame < 0) bossPhase3Frame = frame;
       if (boss->Phase == 10 && bossDeathFrame < 0) bossDeathFrame = frame;
     }
-    if (FindKind(202) != nullptr && firstRingFrame < 0) firstRingFrame = frame;
+    if (FindAliveKind(202) != nullptr && firstRingFrame < 0) firstRingFrame = frame;
     if (CountPanels(PanelStageClear) > 0 && stageClearFrame < 0) stageClearFrame = frame;
 
     // A break-gauge burst leaves its small explosions (type 23).
@@ -108,19 +84,19 @@ TEST_F(Stage1BossRun, StageOneMeetsTheMidbossAndTheBossThenStageTwoBegins) {
     }
     lastBurstEffects = burstEffects;
     // The small explosions have grown a little by then.
-    if (midbossBurstFrame >= 0 && frame == midbossBurstFrame + 6) Shot("midboss_burst");
-    if (bossBurstFrame >= 0 && frame == bossBurstFrame + 6) Shot("boss_burst");
+    if (midbossBurstFrame >= 0 && frame == midbossBurstFrame + 6) SaveShot("midboss_burst");
+    if (bossBurstFrame >= 0 && frame == bossBurstFrame + 6) SaveShot("boss_burst");
 
-    if (midbossArrivedFrame >= 0 && frame == midbossArrivedFrame + 150) Shot("midboss_fight");
-    if (midbossDeathFrame >= 0 && frame == midbossDeathFrame + 60) Shot("midboss_death");
-    if (bossSpawnTimer >= 0 && StageState.StageTimer == bossSpawnTimer + 400) Shot("boss_phase1");
-    if (bossPhase2Frame >= 0 && frame == bossPhase2Frame + 130) Shot("boss_break");
-    if (firstRingFrame >= 0 && frame == firstRingFrame + 40) Shot("boss_rings");
-    if (bossDeathFrame >= 0 && frame == bossDeathFrame + 120) Shot("boss_death");
-    if (stageClearFrame >= 0 && frame == stageClearFrame + 300) Shot("stage_clear");
+    if (midbossArrivedFrame >= 0 && frame == midbossArrivedFrame + 150) SaveShot("midboss_fight");
+    if (midbossDeathFrame >= 0 && frame == midbossDeathFrame + 60) SaveShot("midboss_death");
+    if (bossSpawnTimer >= 0 && StageState.StageTimer == bossSpawnTimer + 400) SaveShot("boss_phase1");
+    if (bossPhase2Frame >= 0 && frame == bossPhase2Frame + 130) SaveShot("boss_break");
+    if (firstRingFrame >= 0 && frame == firstRingFrame + 40) SaveShot("boss_rings");
+    if (bossDeathFrame >= 0 && frame == bossDeathFrame + 120) SaveShot("boss_death");
+    if (stageClearFrame >= 0 && frame == stageClearFrame + 300) SaveShot("stage_clear");
     if (StageState.StageNumber == 2 && stage2Frame < 0) stage2Frame = frame;
     if (stage2Frame >= 0 && frame == stage2Frame + 100) {
-      Shot("stage2");
+      SaveShot("stage2");
       break;
     }
     FlipScreen();

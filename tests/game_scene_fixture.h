@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "core/game_top.h"
 #include "core/object_lists.h"
 #include "core/player.h"
+#include "core/resources.h"
 #include "core/stage_state.h"
 #include "menus/config_file.h"
 #include "platform/platform.h"
@@ -78,6 +80,36 @@ class GameSceneTest : public ::testing::Test {
     if (started_) EndPlatform();
     started_ = false;
   }
+  // With the folder named by envVar set, the run draws with the software
+  // renderer on the generated data set and SaveShot saves screenshots there;
+  // without it SaveShot does nothing.
+  void StartShotsFrom(const char* envVar) {
+    const char* dir = std::getenv(envVar);
+    if (dir == nullptr || *dir == '\0') return;
+    shots_ = dir;
+    std::filesystem::create_directories(shots_);
+    StartPlatform(1);
+    const std::filesystem::path data =
+        std::filesystem::path(KESTRIN_BINARY_DIR) / "gamedir" / "data";
+    if (std::filesystem::exists(data)) {
+      std::filesystem::create_directory_symlink(data, dir_ / "data");
+    }
+    LoadImages();
+  }
+  void SaveShot(const std::string& name) {
+    if (shots_.empty()) return;
+    SaveScreenPng((std::filesystem::path(shots_) / (name + ".png")).c_str());
+  }
   std::filesystem::path oldDir_, dir_;
   bool started_ = false;
+  std::string shots_;
 };
+
+// The first live enemy of a kind, or null.
+inline Enemy* FindAliveKind(int kind) {
+  Enemy* found = nullptr;
+  EnemyList.ForEachAlive([&](Enemy& e) {
+    if (found == nullptr && e.Kind == kind) found = &e;
+  });
+  return found;
+}

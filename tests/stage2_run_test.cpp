@@ -24,36 +24,12 @@
 
 namespace {
 
-const std::filesystem::path GameData = std::filesystem::path(KESTRIN_BINARY_DIR) / "gamedir" / "data";
-
-Enemy* FindKind(int kind) {
-  Enemy* found = nullptr;
-  EnemyList.ForEachAlive([&](Enemy& e) {
-    if (found == nullptr && e.Kind == kind) found = &e;
-  });
-  return found;
-}
-
 class Stage2Run : public GameSceneTest {
  protected:
   void SetUp() override {
     GameSceneTest::SetUp();
-    const char* dir = std::getenv("KESTRIN_STAGE2_SHOTS");
-    if (dir != nullptr && *dir != '\0') {
-      shots_ = dir;
-      std::filesystem::create_directories(shots_);
-      StartPlatform(1);
-      if (std::filesystem::exists(GameData)) {
-        std::filesystem::create_directory_symlink(GameData, dir_ / "data");
-      }
-      LoadImages();
-    }
+    StartShotsFrom("KESTRIN_STAGE2_SHOTS");
   }
-  void Shot(const std::string& name) {
-    if (shots_.empty()) return;
-    SaveScreenPng((std::filesystem::path(shots_) / (name + ".png")).c_str());
-  }
-  std::string shots_;
 };
 
 TEST_F(Stage2Run, TheWholeTimelineRunsWithItsHoldAndReachesTheBoss) {
@@ -90,26 +66,26 @@ TEST_F(Stage2Run, TheWholeTimelineRunsWithItsHoldAndReachesTheBoss) {
     if (t < lastTimer) timerMonotonic = false;
     lastTimer = t;
     EnemyList.ForEachAlive([&](Enemy& e) { kindsSeen.insert(e.Kind); });
-    if (FindKind(110) != nullptr && midbossTimer < 0) midbossTimer = t;
+    if (FindAliveKind(110) != nullptr && midbossTimer < 0) midbossTimer = t;
     if (StageState.StageTimerHold) {
       if (holdStart < 0) holdStart = frame;
       holdFrames++;
       EXPECT_EQ(t, 7000);
       EXPECT_EQ(StageState.ScrollSpeed, 0.0);
-      if (holdFrames == 300) Shot("stage2_midboss_hold");
+      if (holdFrames == 300) SaveShot("stage2_midboss_hold");
       // A mid-boss that neither dies nor withdraws would hold the stage for
       // good: let go after a long fight, as its withdrawal does.
       if (holdFrames == 3000) {
-        Enemy* midboss = FindKind(110);
+        Enemy* midboss = FindAliveKind(110);
         if (midboss != nullptr) ClearEnemy(midboss);
         StageState.StageTimerHold = 0;
       }
     }
     auto wave = waves.find(t);
-    if (wave != waves.end() && shotTaken.insert(t).second) Shot(wave->second);
-    if (FindKind(210) != nullptr && bossFrame < 0) bossFrame = frame;
+    if (wave != waves.end() && shotTaken.insert(t).second) SaveShot(wave->second);
+    if (FindAliveKind(210) != nullptr && bossFrame < 0) bossFrame = frame;
     if (bossFrame >= 0 && frame == bossFrame + 60) {
-      Shot("stage2_boss_approach");
+      SaveShot("stage2_boss_approach");
       break;
     }
     FlipScreen();
@@ -157,7 +133,7 @@ TEST_F(Stage2Run, LaterStageKindsDrawOverTheGround) {
     UpdateGameFrame();
     DrawGameFrame();
     drawn++;
-    if (frame == 89) Shot("stage2_later_kinds");
+    if (frame == 89) SaveShot("stage2_later_kinds");
     FlipScreen();
     ClearScreen();
   }

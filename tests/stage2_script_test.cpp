@@ -14,42 +14,13 @@
 #include "core/resources.h"
 #include "game_scene_fixture.h"
 #include "stages/stage_script.h"
+#include "tests/stage345_support.h"
 
 namespace {
 
-struct Spawned {
-  int Kind;
-  int X, Y;     // play-field x, screen y, as the script gives them
-  double P1;
-  bool operator==(const Spawned& o) const {
-    return Kind == o.Kind && X == o.X && Y == o.Y && P1 == o.P1;
-  }
-};
-
-std::ostream& operator<<(std::ostream& os, const Spawned& s) {
-  return os << "{kind " << s.Kind << " at (" << s.X << ", " << s.Y << ") p1 " << s.P1 << "}";
-}
-
-// The enemies with a serial above `after`, in spawn order.
-std::vector<Spawned> SpawnedSince(unsigned after) {
-  std::vector<const Enemy*> found;
-  EnemyList.ForEachAlive([&](Enemy& e) {
-    if (e.Serial > after) found.push_back(&e);
-  });
-  std::sort(found.begin(), found.end(),
-            [](const Enemy* a, const Enemy* b) { return a->Serial < b->Serial; });
-  std::vector<Spawned> out;
-  for (const Enemy* e : found) {
-    out.push_back({e->Kind, static_cast<int>(e->PosX) - 140, static_cast<int>(e->PosY), e->Param1});
-  }
-  return out;
-}
-
-std::vector<int> OpenPanels() {
-  std::vector<int> panels;
-  PanelList.ForEachAlive([&](GamePanel& p) { panels.push_back(p.Kind); });
-  return panels;
-}
+using stage345::OpenPanelKinds;
+using stage345::Spawned;
+using stage345::SpawnedSince;
 
 class Stage2ScriptTest : public GameSceneTest {
  protected:
@@ -151,7 +122,7 @@ TEST_F(Stage2ScriptTest, FrameZeroOpensTheStageWithItsMusic) {
   EXPECT_EQ(ScreenFade.FadeDirection, 1);
   EXPECT_EQ(ScreenFade.FadeColour, 0);
   EXPECT_EQ(ScreenFade.FadeStep, 5);
-  EXPECT_EQ(OpenPanels(), std::vector<int>{PanelStageStart});
+  EXPECT_EQ(OpenPanelKinds(), std::vector<int>{PanelStageStart});
   EXPECT_EQ(CurrentBgm, BgmStage2);
   // Only the ground moves.
   EXPECT_EQ(StageState.ScrollPhase, 10);
@@ -207,7 +178,7 @@ TEST_F(Stage2ScriptTest, FromTheWarningTheGroundSpeedsUpTo10Point1) {
   UpdateStage();   // frame 11000: the warning, and the switch to phase 40
   EXPECT_EQ(StageState.ScrollPhase, 40);
   EXPECT_EQ(StageState.ScrollSpeed, 0.8);
-  EXPECT_EQ(OpenPanels(), std::vector<int>{PanelWarning});
+  EXPECT_EQ(OpenPanelKinds(), std::vector<int>{PanelWarning});
   int steps = 0;
   double last = StageState.ScrollSpeed;
   for (int i = 0; i < 200; i++) {
@@ -234,7 +205,7 @@ TEST_F(Stage2ScriptTest, PracticeBossStartNeverHoldsAndMeetsOnlyTheBossApproach)
     unsigned before = EnemySerialCounter;
     UpdateStage();
     for (const Spawned& s : SpawnedSince(before)) spawns.push_back({t, s});
-    for (int p : OpenPanels()) {
+    for (int p : OpenPanelKinds()) {
       EXPECT_NE(p, PanelStageStart);
       if (p == PanelWarning && warningFrame < 0) warningFrame = t;
     }

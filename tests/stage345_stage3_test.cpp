@@ -163,24 +163,10 @@ TEST_F(Stage3Timeline, ScrollBrakesCruisesAndClimbsAsDoublesGiveIt) {
 }
 
 TEST_F(Stage3Timeline, PracticeStartMeetsOnlyTheBossApproach) {
-  PracticeRun = 1;
-  PracticeStart = 13;
-  Config[ConfigBgm] = 1;
-  CurrentBgm = 0;
-  StartRun();
+  StartPractice(13);
   ASSERT_EQ(StageState.StageTimer, 13500);
-  std::vector<std::pair<int, Spawned>> spawns;
-  int warningFrame = -1, fadeFrame = -1, phase30 = -1;
-  for (int i = 0; i <= 700; i++) {
-    int t = StageState.StageTimer;
-    unsigned before = EnemySerialCounter;
-    UpdateStage();
-    for (const Spawned& s : SpawnedSince(before)) spawns.push_back({t, s});
-    for (int kind : OpenPanelKinds()) {
-      if (kind == PanelWarning && warningFrame < 0) warningFrame = t;
-      EXPECT_NE(kind, PanelStageStart);
-    }
-    if (BgmFadeRequest && fadeFrame < 0) fadeFrame = t;
+  int phase30 = -1;
+  const PracticeLog log = RunPractice(700, [&](int i, int t) {
     if (StageState.ScrollPhase == 30 && phase30 < 0) phase30 = t;
     if (i == 0) {
       EXPECT_EQ(ScreenFade.FadeActive, 1);
@@ -188,10 +174,11 @@ TEST_F(Stage3Timeline, PracticeStartMeetsOnlyTheBossApproach) {
       EXPECT_EQ(StageState.BackScrollSpeed, 0.5);
       EXPECT_EQ(StageState.GroundScroll, 13500 * 0.8 + 0.8);
     }
-  }
+  });
+  const auto& spawns = log.Spawns;
   EXPECT_EQ(CurrentBgm, 0);
-  EXPECT_EQ(fadeFrame, 13600);
-  EXPECT_EQ(warningFrame, 13700);
+  EXPECT_EQ(log.FadeFrame, 13600);
+  EXPECT_EQ(log.WarningFrame, 13700);
   EXPECT_EQ(phase30, 14000);
   // No backdrop: only the boss.
   ASSERT_EQ(spawns.size(), 1u);

@@ -168,24 +168,9 @@ TEST_F(Stage4Timeline, ScrollCruisesClimbsAndSlowsAfterTheBossAsDoublesGiveIt) {
 }
 
 TEST_F(Stage4Timeline, PracticeStartMeetsOnlyTheBossApproach) {
-  PracticeRun = 1;
-  PracticeStart = 14;
-  Config[ConfigBgm] = 1;
-  CurrentBgm = 0;
-  StartRun();
+  StartPractice(14);
   ASSERT_EQ(StageState.StageTimer, 14400);
-  std::vector<std::pair<int, Spawned>> spawns;
-  int warningFrame = -1, fadeFrame = -1;
-  for (int i = 0; i <= 700; i++) {
-    int t = StageState.StageTimer;
-    unsigned before = EnemySerialCounter;
-    UpdateStage();
-    for (const Spawned& s : SpawnedSince(before)) spawns.push_back({t, s});
-    for (int kind : OpenPanelKinds()) {
-      if (kind == PanelWarning && warningFrame < 0) warningFrame = t;
-      EXPECT_NE(kind, PanelStageStart);
-    }
-    if (BgmFadeRequest && fadeFrame < 0) fadeFrame = t;
+  const PracticeLog log = RunPractice(700, [&](int i, int /*t*/) {
     if (i == 0) {
       // Through phase 0 like a normal start; the far layer starts from 0.
       EXPECT_EQ(ScreenFade.FadeActive, 1);
@@ -193,10 +178,11 @@ TEST_F(Stage4Timeline, PracticeStartMeetsOnlyTheBossApproach) {
       EXPECT_EQ(StageState.BackScroll, 0.8);
       EXPECT_EQ(StageState.GroundScroll, 14400 * 0.8 + 0.8);
     }
-  }
+  });
+  const auto& spawns = log.Spawns;
   EXPECT_EQ(CurrentBgm, 0);
-  EXPECT_EQ(fadeFrame, 14500);
-  EXPECT_EQ(warningFrame, 14600);
+  EXPECT_EQ(log.FadeFrame, 14500);
+  EXPECT_EQ(log.WarningFrame, 14600);
   ASSERT_EQ(spawns.size(), 1u);
   EXPECT_EQ(spawns[0].first, 15000);
   EXPECT_EQ(spawns[0].second, (Spawned{230, 180, -120, 0}));

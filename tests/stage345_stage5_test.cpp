@@ -182,24 +182,9 @@ TEST_F(Stage5Timeline, ScrollAndShadeGoThroughTheirPhasesAsDoublesGiveThem) {
 }
 
 TEST_F(Stage5Timeline, PracticeStartHasNoShadeNoFarLayerAndMeetsTheBoss) {
-  PracticeRun = 1;
-  PracticeStart = 15;
-  Config[ConfigBgm] = 1;
-  CurrentBgm = 0;
-  StartRun();
+  StartPractice(15);
   ASSERT_EQ(StageState.StageTimer, 16500);
-  std::vector<std::pair<int, Spawned>> spawns;
-  int warningFrame = -1, fadeFrame = -1;
-  for (int i = 0; i <= 500; i++) {
-    int t = StageState.StageTimer;
-    unsigned before = EnemySerialCounter;
-    UpdateStage();
-    for (const Spawned& s : SpawnedSince(before)) spawns.push_back({t, s});
-    for (int kind : OpenPanelKinds()) {
-      if (kind == PanelWarning && warningFrame < 0) warningFrame = t;
-      EXPECT_NE(kind, PanelStageStart);
-    }
-    if (BgmFadeRequest && fadeFrame < 0) fadeFrame = t;
+  const PracticeLog log = RunPractice(500, [&](int i, int /*t*/) {
     if (i == 0) {
       EXPECT_EQ(ScreenFade.FadeActive, 1);
       EXPECT_EQ(StageState.ScrollPhase, 50);
@@ -211,12 +196,13 @@ TEST_F(Stage5Timeline, PracticeStartHasNoShadeNoFarLayerAndMeetsTheBoss) {
     ASSERT_EQ(StageState.StageShade, 0);
     ASSERT_EQ(StageState.BackScrollSpeed, 0.0);
     ASSERT_EQ(StageState.BackScroll, 0.0);
-  }
+  });
+  const auto& spawns = log.Spawns;
   EXPECT_EQ(StageState.ScrollPhase, 55);
   EXPECT_EQ(StageState.GroundScroll, 501 * 0.5);
   EXPECT_EQ(CurrentBgm, 0);
-  EXPECT_EQ(fadeFrame, 16600);
-  EXPECT_EQ(warningFrame, 16900);
+  EXPECT_EQ(log.FadeFrame, 16600);
+  EXPECT_EQ(log.WarningFrame, 16900);
   ASSERT_EQ(spawns.size(), 1u);
   EXPECT_EQ(spawns[0].first, 16600);
   EXPECT_EQ(spawns[0].second, (Spawned{240, 180, -240, 0}));

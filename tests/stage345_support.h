@@ -1,4 +1,4 @@
-// Shared by the tests of stages 3 to 5: what a frame of the timeline spawned,
+// Shared by the stage timeline tests: what a frame of the timeline spawned,
 // in spawn order, and a fixture that enters a stage the way the stage-clear
 // panel does.
 #pragma once
@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <vector>
 
 #include "core/enemy.h"
+#include "core/music_state.h"
 #include "core/panel.h"
 #include "game_scene_fixture.h"
 #include "stages/stage_script.h"
@@ -61,6 +63,13 @@ struct FrameCase {
   SpawnList Expected;
 };
 
+// What a practice start met: the spawns with their frames, and the first
+// frames of the warning panel and of the music fade (-1 for never).
+struct PracticeLog {
+  std::vector<std::pair<int, Spawned>> Spawns;
+  int WarningFrame = -1, FadeFrame = -1;
+};
+
 // Spawn totals of a whole stage run: all of them and by kind.
 struct StageTotals {
   int Total = 0;
@@ -90,6 +99,33 @@ class StageTimelineTest : public GameSceneTest {
     for (const FrameCase& c : cases) {
       EXPECT_EQ(RunFrame(c.Frame), c.Expected) << "frame " << c.Frame;
     }
+  }
+  // A practice run from `start` with the music on and none playing yet.
+  static void StartPractice(int start) {
+    PracticeRun = 1;
+    PracticeStart = start;
+    Config[ConfigBgm] = 1;
+    CurrentBgm = 0;
+    StartRun();
+  }
+  // Frames 0 to `frames` of the run: the stage-start panel never opens;
+  // eachFrame(i, t) checks frame i (timeline frame t) after its UpdateStage.
+  PracticeLog RunPractice(int frames, const std::function<void(int, int)>& eachFrame) {
+    PracticeLog log;
+    for (int i = 0; i <= frames; i++) {
+      int t = StageState.StageTimer;
+      unsigned before = EnemySerialCounter;
+      UpdateStage();
+      for (const Spawned& s : SpawnedSince(before)) log.Spawns.push_back({t, s});
+      for (int kind : OpenPanelKinds()) {
+        if (kind == PanelWarning && log.WarningFrame < 0) log.WarningFrame = t;
+        EXPECT_NE(kind, PanelStageStart);
+      }
+      if (BgmFadeRequest && log.FadeFrame < 0) log.FadeFrame = t;
+      eachFrame(i, t);
+      if (::testing::Test::HasFatalFailure()) break;
+    }
+    return log;
   }
   // Frames 0 to `last` in turn, with BonusWaveFlag forced to `bonus` before
   // each (as if a bonus enemy had just died) or left alone.

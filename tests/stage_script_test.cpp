@@ -12,38 +12,12 @@
 #include "core/panel.h"
 #include "game_scene_fixture.h"
 #include "stages/stage_script.h"
+#include "tests/stage345_support.h"
 
 namespace {
 
-struct Spawned {
-  int Kind;
-  int X, Y;     // play-field x, screen y, as the script gives them
-  double P1;
-  bool operator==(const Spawned& o) const {
-    return Kind == o.Kind && X == o.X && Y == o.Y && P1 == o.P1;
-  }
-};
-
-std::ostream& operator<<(std::ostream& os, const Spawned& s) {
-  return os << "{kind " << s.Kind << " at (" << s.X << ", " << s.Y << ") p1 " << s.P1 << "}";
-}
-
-// The enemies with a serial above `after`, in spawn order.
-std::vector<Spawned> SpawnedSince(unsigned after) {
-  std::vector<const Enemy*> found;
-  EnemyList.ForEachAlive([&](Enemy& e) {
-    if (e.Serial > after) found.push_back(&e);
-  });
-  std::sort(found.begin(), found.end(),
-            [](const Enemy* a, const Enemy* b) { return a->Serial < b->Serial; });
-  std::vector<Spawned> out;
-  for (const Enemy* e : found) {
-    // Kind 3 turns its Param1 into an aim angle at once; it takes no p1.
-    double p1 = e->Kind == 3 ? 0.0 : e->Param1;
-    out.push_back({e->Kind, static_cast<int>(e->PosX) - 140, static_cast<int>(e->PosY), p1});
-  }
-  return out;
-}
+using stage345::Spawned;
+using stage345::SpawnedSince;
 
 class StageScriptTest : public GameSceneTest {
  protected:
