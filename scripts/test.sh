@@ -8,7 +8,8 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-bash scripts/build.sh build-asan -DKESTRIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# Line tables are enough for the sanitizers' stack traces and compile faster than full debug info.
+bash scripts/build.sh build-asan -DKESTRIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
 # One process per shard rather than one per test: starting a sanitized
 # process hundreds of times costs more than the tests themselves.
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
