@@ -73,18 +73,7 @@ void RunKind14TimedDeath(Enemy* e) {
     AddSweep(&sweep);
   }
   if (f % 5 == 0 && f < 90) {
-    const int dx = RandomSpread(std::abs(e->Width / 2 - 40));
-    const int dy = RandomSpread(std::abs(e->Height / 2 - 30));
-    SpawnEffect(blast, e->PosX + dx, e->PosY + dy, 90, 1.0);
-    PlayKindSound(SoundExplo);
-    const int base = RandomUpTo(120);
-    for (int k = 0; k < 360; k += 120) {
-      const int a = RandomUpTo(40);
-      const int b = RandomUpTo(30);
-      const int sdy = RandomSpread(std::abs(e->Height / 3));
-      const int sdx = RandomSpread(std::abs(e->Width / 3));
-      SpawnEffect(19, e->PosX + sdx, e->PosY + sdy, k + b + base, a / 10.0 + 0.5);
-    }
+    SpawnDeathBurst(e, blast, e->PosX, e->PosY, 3);
   }
   if (f == 150) {
     DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));

@@ -117,18 +117,7 @@ void EnemyKind24Death(Enemy* e) {
   // It keeps the velocity of its last active frame.
   e->ShotCollisionMode = CollideNothing;
   if (f % 5 == 0 && f < 60) {
-    const int dx = RandomSpread(std::abs(e->Width / 2 - 40));
-    const int dy = RandomSpread(std::abs(e->Height / 2 - 30));
-    SpawnEffect(blast, e->AnchorX[0] + dx, e->AnchorY[0] + dy, 90, 1.0);
-    PlayKindSound(SoundExplo);
-    const int base = RandomUpTo(120);
-    for (int k = 0; k < 360; k += 120) {
-      const int a = RandomUpTo(40);
-      const int b = RandomUpTo(30);
-      const int sdy = RandomSpread(std::abs(e->Height / 4));
-      const int sdx = RandomSpread(std::abs(e->Width / 4));
-      SpawnEffect(19, e->AnchorX[0] + sdx, e->AnchorY[0] + sdy, k + b + base, a / 10.0 + 0.5);
-    }
+    SpawnDeathBurst(e, blast, e->AnchorX[0], e->AnchorY[0], 4);
   }
   if (f == 100) {
     DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));

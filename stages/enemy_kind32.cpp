@@ -201,18 +201,7 @@ void EnemyKind32Death(Enemy* e) {
   }
   const int f = e->SequencerFrames;
   if (f % 5 == 0 && f < 90) {
-    const int dx = RandomSpread(std::abs(e->Width / 2 - 40));
-    const int dy = RandomSpread(std::abs(e->Height / 2 - 30));
-    SpawnEffect(e->ExplosionType, e->PosX + dx, e->PosY + dy, 90, 1.0);
-    PlayKindSound(SoundExplo);
-    const int base = RandomUpTo(120);
-    for (int k = 0; k < 360; k += 120) {
-      const int a = RandomUpTo(40);
-      const int b = RandomUpTo(30);
-      const int ddy = RandomSpread(std::abs(e->Height / 4));
-      const int ddx = RandomSpread(std::abs(e->Width / 4));
-      SpawnEffect(19, e->PosX + ddx, e->PosY + ddy, k + b + base, a / 10.0 + 0.5);
-    }
+    SpawnDeathBurst(e, e->ExplosionType, e->PosX, e->PosY, 4);
   }
   if (f == DeathFrames) {
     DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));

@@ -63,6 +63,11 @@ void DropSingleItem(Enemy* e);
 void SpawnDebrisRing(Enemy* e);
 // `pieces` debris spread over the enemy's size, as the turret's death makes them.
 void SpawnDebrisField(Enemy* e, int pieces);
+// One beat of a large unit's death: a blast of type `blast` near (x, y) within
+// the unit's size less its margins, the explosion sound, and three pieces of
+// debris spread over 1/`divisor` of its size. Draw order: blast x, blast y,
+// then per piece speed, angle, y, x.
+void SpawnDeathBurst(Enemy* e, int blast, double x, double y, int divisor);
 
 // The RevengeShot of the kind's row (kinds 4, 7, 8, 19): in HELL, not killed
 // in the burst, and with the ship far enough from the centre.
