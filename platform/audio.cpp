@@ -1,6 +1,7 @@
 // Sound effects and music over SDL_mixer. Files are always read and checked, so
 // a missing or broken file gives -1 with or without an audio device; only the
 // playing itself needs the device.
+#include "platform/call_log.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -138,6 +139,7 @@ int LoadSoundFile(const char* path, int buffers, int unused) {
 }
 
 int PlaySoundHandle(int handle, int playType, int fromStart) {
+  LogSoundCall(handle, playType);
   if (handle == 0 || handle == -1) return 0;
   SoundRecord* s = FindSound(handle);
   if (s == nullptr) return -1;

@@ -1,5 +1,6 @@
 // The software renderer: one 640 x 480 back buffer that windowed and headless
 // modes draw into alike, the blend state, rectangles and unturned picture draws.
+#include "platform/call_log.h"
 #include "platform/soft_renderer.h"
 
 #include <algorithm>
@@ -109,6 +110,17 @@ bool ClipIndexRange(long long start, long long count, long long limit, bool mirr
 }  // namespace
 
 int DrawRectangle(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
+  if (CallLogActive()) {
+    DrawCall c;
+    c.Op = DrawOpRectangle;
+    c.X = x1;
+    c.Y = y1;
+    c.X2 = x2;
+    c.Y2 = y2;
+    c.Colour = colour;
+    c.Filled = filled;
+    LogDrawCall(c);
+  }
   if (BackBuffer.empty()) return 0;
   long long left = std::min(x1, x2), right = std::max(x1, x2);
   long long top = std::min(y1, y2), bottom = std::max(y1, y2);
@@ -167,6 +179,15 @@ void BlitRegion(int x, int y, int srcX, int srcY, int w, int h, const PictureRec
 }
 
 int DrawImage(int x, int y, int handle, int trans) {
+  if (CallLogActive()) {
+    DrawCall c;
+    c.Op = DrawOpImage;
+    c.Handle = handle;
+    c.X = x;
+    c.Y = y;
+    c.Trans = trans;
+    LogDrawCall(c);
+  }
   if (handle == 0 || handle == -1) return 0;
   const PictureRecord* p = FindPicture(handle);
   if (p == nullptr) return -1;
@@ -176,6 +197,21 @@ int DrawImage(int x, int y, int handle, int trans) {
 
 int DrawImageRegion(int x, int y, int srcX, int srcY, int w, int h, int handle, int trans, int turnX,
                     int turnY) {
+  if (CallLogActive()) {
+    DrawCall c;
+    c.Op = DrawOpRegion;
+    c.Handle = handle;
+    c.X = x;
+    c.Y = y;
+    c.SrcX = srcX;
+    c.SrcY = srcY;
+    c.W = w;
+    c.H = h;
+    c.Trans = trans;
+    c.TurnX = turnX;
+    c.TurnY = turnY;
+    LogDrawCall(c);
+  }
   if (handle == 0 || handle == -1) return 0;
   const PictureRecord* p = FindPicture(handle);
   if (p == nullptr) return -1;

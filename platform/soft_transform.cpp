@@ -1,6 +1,7 @@
 // Turned, scaled and mapped picture draws of the software renderer. Each one walks
 // the destination pixels and maps each pixel centre back into the picture, so no
 // destination pixel is drawn twice and nothing outside the picture is read.
+#include "platform/call_log.h"
 #include <algorithm>
 #include <cmath>
 
@@ -141,6 +142,19 @@ bool MapThroughTriangle(const QuadTriangle& t, double px, double py, double* u, 
 
 int DrawImageRotated(int x, int y, double scale, double angle, int handle, int trans, int turnX,
                      int turnY) {
+  if (CallLogActive()) {
+    DrawCall c;
+    c.Op = DrawOpRotated;
+    c.Handle = handle;
+    c.X = x;
+    c.Y = y;
+    c.Scale = scale;
+    c.Angle = angle;
+    c.Trans = trans;
+    c.TurnX = turnX;
+    c.TurnY = turnY;
+    LogDrawCall(c);
+  }
   if (handle == 0 || handle == -1) return 0;
   const PictureRecord* p = FindPicture(handle);
   if (p == nullptr) return -1;
@@ -155,6 +169,17 @@ int DrawImageRotated(int x, int y, double scale, double angle, int handle, int t
 }
 
 int DrawCircularGauge(int x, int y, double percent, int handle, double startPercent, double scale) {
+  if (CallLogActive()) {
+    DrawCall c;
+    c.Op = DrawOpGauge;
+    c.Handle = handle;
+    c.X = x;
+    c.Y = y;
+    c.Percent = percent;
+    c.StartPercent = startPercent;
+    c.Scale = scale;
+    LogDrawCall(c);
+  }
   if (handle == 0 || handle == -1) return 0;
   const PictureRecord* p = FindPicture(handle);
   if (p == nullptr) return -1;
@@ -170,6 +195,21 @@ int DrawCircularGauge(int x, int y, double percent, int handle, double startPerc
 
 int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle,
                   int trans) {
+  if (CallLogActive()) {
+    DrawCall c;
+    c.Op = DrawOpQuad;
+    c.Handle = handle;
+    c.X = x1;
+    c.Y = y1;
+    c.X2 = x2;
+    c.Y2 = y2;
+    c.X3 = x3;
+    c.Y3 = y3;
+    c.X4 = x4;
+    c.Y4 = y4;
+    c.Trans = trans;
+    LogDrawCall(c);
+  }
   if (handle == 0 || handle == -1) return 0;
   const PictureRecord* p = FindPicture(handle);
   if (p == nullptr) return -1;

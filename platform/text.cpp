@@ -1,4 +1,5 @@
 // System fonts through fontconfig and SDL_ttf, drawn into the software back buffer.
+#include "platform/call_log.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -226,6 +227,16 @@ int CreateSystemFont(const char* face, int size, int thickness, int fontType, in
 
 int DrawTextWithFont(int x, int y, const char* utf8Text, unsigned colour, int font, unsigned edgeColour,
                      int vertical) {
+  if (CallLogActive()) {
+    DrawCall c;
+    c.Op = DrawOpText;
+    c.Handle = font;
+    c.X = x;
+    c.Y = y;
+    c.Colour = colour;
+    c.Text = utf8Text ? utf8Text : "";
+    LogDrawCall(c);
+  }
   if (font == 0 || font == -1) return 0;
   FontRecord* f = FindFont(font);
   if (f == nullptr) return -1;
