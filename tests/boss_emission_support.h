@@ -1,0 +1,206 @@
+// First-emission rows for the mid-boss and boss patterns: one helper drives a
+// pattern (or a whole enemy) frame by frame and keeps the new enemy bullets of
+// each frame; the expected volleys are built from the design's formulas with
+// the small builders below and compared as a multiset (type exact, angle as a
+// direction, speed).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "boss_fixture.h"
+
+namespace boss_emission {
+
+struct Shot {
+  int Type;
+  double Angle;
+  double Speed;
+  double X = 0, Y = 0;
+};
+using Shots = std::vector<Shot>;
+
+struct Volley {
+  int Frame = -1;
+  Shots Made;
+  RandomState Before;   // the generator at the start of the frame
+};
+
+constexpr double SinglePi = 3.1415927410125732;
+constexpr double DegRad = 0.01745329238474369;
+
+inline double Sin(double deg) { return std::sin(deg * DegRad); }
+inline double Cos(double deg) { return std::cos(deg * DegRad); }
+// Degrees from (x, y) to the player's aim point.
+inline double Aim(double x, double y) {
+  return std::atan2(PlayerAimY - y, PlayerAimX - x) * 180.0 / SinglePi;
+}
+inline double AimFrom(const Enemy* e, int muzzle) { return Aim(e->MuzzleX[muzzle], e->MuzzleY[muzzle]); }
+
+inline void Add(Shots& to, const Shots& more) { to.insert(to.end(), more.begin(), more.end()); }
+inline Shots One(int type, double angle, double speed) { return {{type, angle, speed}}; }
+// n bullets step apart, centred on c.
+inline Shots Fan(int type, int n, double step, double c, double speed) {
+  Shots s;
+  for (int i = 0; i < n; i++) s.push_back({type, c + step * (i - (n - 1) / 2.0), speed});
+  return s;
+}
+// n bullets at base + 360 k / n, k = 1..n.
+inline Shots Ring(int type, int n, double base, double speed) {
+  Shots s;
+  for (int k = 1; k <= n; k++) s.push_back({type, base + 360.0 / n * k, speed});
+  return s;
+}
+inline Shots Times(int count, const Shots& s) {
+  Shots out;
+  for (int i = 0; i < count; i++) Add(out, s);
+  return out;
+}
+inline int Draw(int n) { return RandomUpTo(n); }
+inline int Spread(int n) {
+  const int a = RandomUpTo(n);
+  return a - RandomUpTo(n);
+}
+
+inline bool Any(const Shot&) { return true; }
+inline std::function<bool(const Shot&)> OfType(std::vector<int> types) {
+  return [types](const Shot& s) {
+    for (int t : types) {
+      if (s.Type == t) return true;
+    }
+    return false;
+  };
+}
+inline std::function<bool(const Shot&)> FromPoint(int type, std::vector<std::pair<double, double>> at) {
+  return [type, at](const Shot& s) {
+    if (s.Type != type) return false;
+    for (auto& p : at) {
+      if (std::fabs(s.X - p.first) < 1e-9 && std::fabs(s.Y - p.second) < 1e-9) return true;
+    }
+    return false;
+  };
+}
+
+// Runs `step` once per frame (frame 0 first) for at most `frames` frames and
+// keeps, per frame, the new bullets that pass `keep`; stops after `wanted`
+// frames that made any.
+template <class Step, class Keep>
+std::vector<Volley> Volleys(Step step, int frames, Keep keep, int wanted) {
+  std::vector<Volley> out;
+  for (int f = 0; f < frames && static_cast<int>(out.size()) < wanted; f++) {
+    ClearEnemyBullets();
+    Volley v;
+    v.Frame = f;
+    GetRandomState(&v.Before);
+    step();
+    EnemyBulletList.ForEachAlive([&](EnemyBullet& b) {
+      const Shot s{b.Type, b.Angle, b.Speed, b.PosX, b.PosY};
+      if (keep(s)) v.Made.push_back(s);
+    });
+    if (!v.Made.empty()) out.push_back(v);
+  }
+  ClearEnemyBullets();
+  return out;
+}
+
+inline bool SameDirection(double a, double b) {
+  const double d = std::remainder(a - b, 360.0);
+  return std::fabs(d) < 1e-6;
+}
+
+inline std::string Describe(const Shot& s) {
+  std::ostringstream o;
+  o << "(type " << s.Type << ", angle " << s.Angle << ", speed " << s.Speed << ")";
+  return o.str();
+}
+
+// The volley equals `expected` as a multiset of (type, direction, speed).
+inline void ExpectShots(const Shots& made, const Shots& expected) {
+  EXPECT_EQ(made.size(), expected.size()) << "bullet count";
+  std::vector<bool> used(made.size(), false);
+  int misses = 0;
+  for (const Shot& want : expected) {
+    bool found = false;
+    for (size_t i = 0; i < made.size() && !found; i++) {
+      if (used[i] || made[i].Type != want.Type) continue;
+      if (!SameDirection(made[i].Angle, want.Angle)) continue;
+      if (std::fabs(made[i].Speed - want.Speed) > 1e-9) continue;
+      used[i] = found = true;
+    }
+    if (!found && misses++ < 4) ADD_FAILURE() << "missing " << Describe(want);
+  }
+  for (size_t i = 0; i < made.size(); i++) {
+    if (!used[i] && misses++ < 8) ADD_FAILURE() << "unexpected " << Describe(made[i]);
+  }
+}
+
+// One table row: how to set up and drive the pattern, which bullets it is
+// about, which of their volleys, and what the design says that volley is.
+struct Row {
+  using HostFn = std::function<Enemy*()>;
+  using StepFn = std::function<void(Enemy*)>;
+  using KeepFn = std::function<bool(const Shot&)>;
+  using FrameFn = std::function<int(int mode)>;
+  using ExpectFn = std::function<Shots(int mode, Enemy* host, const Volley& v)>;
+  Row(std::string name, HostFn host, StepFn step, KeepFn keep, int index, FrameFn frame,
+      ExpectFn expect, int frames = 1200, FrameFn indexOf = nullptr)
+      : Name(std::move(name)), Host(std::move(host)), Step(std::move(step)), Keep(std::move(keep)),
+        Index(index), Frame(std::move(frame)), Expect(std::move(expect)), Frames(frames),
+        IndexOf(std::move(indexOf)) {}
+  std::string Name;
+  std::function<Enemy*()> Host;
+  std::function<void(Enemy*)> Step;
+  std::function<bool(const Shot&)> Keep;
+  int Index;   // 0 the first volley, 1 the second, ...
+  std::function<int(int mode)> Frame;
+  std::function<Shots(int mode, Enemy* host, const Volley& v)> Expect;
+  int Frames;
+  std::function<int(int mode)> IndexOf;   // when the volley's number depends on the mode
+};
+
+// Every row in every mode, each from an empty enemy list and a fixed aim.
+inline void RunRows(const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    for (int mode = 0; mode < 4; mode++) {
+      SCOPED_TRACE(row.Name + ", mode " + std::to_string(mode));
+      ClearEnemies();
+      ClearEnemyBullets();
+      DifficultyMode = mode;
+      PlayerAimX = 250;
+      PlayerAimY = 420;
+      SeedRandom(1234 + mode);
+      Enemy* host = row.Host();
+      ASSERT_NE(host, nullptr);
+      const int index = row.IndexOf ? row.IndexOf(mode) : row.Index;
+      const std::vector<Volley> got =
+          Volleys([&] { row.Step(host); }, row.Frames, row.Keep, index + 1);
+      ASSERT_GT(static_cast<int>(got.size()), index) << "too few volleys";
+      const Volley& v = got[index];
+      EXPECT_EQ(v.Frame, row.Frame(mode)) << "frame of the volley";
+      RandomState after;
+      GetRandomState(&after);
+      SetRandomState(v.Before);
+      const Shots expected = row.Expect(mode, host, v);
+      SetRandomState(after);
+      ExpectShots(v.Made, expected);
+    }
+  }
+}
+
+inline std::function<int(int)> At(int frame) {
+  return [frame](int) { return frame; };
+}
+inline std::function<int(int)> ByMode(int heaven, int original, int hell, int accel) {
+  return [=](int mode) {
+    const int f[4] = {heaven, original, hell, accel};
+    return f[mode];
+  };
+}
+
+}  // namespace boss_emission
