@@ -2,6 +2,7 @@
 // layer of it that starts on its own), in every difficulty mode, the frame of
 // its volley counted from the pattern's start, and every bullet's type,
 // direction and speed as the design's formulas give them.
+#include <string>
 #include <vector>
 
 #include "boss_emission_support.h"
@@ -368,9 +369,6 @@ TEST_F(MidbossFirstVolleys, Stage4) {
   const std::vector<Row> rows = {
       {"pattern 1", Stage4Host, call(Stage4MidbossPattern1), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return wings(m, e, 0); }},
-      {"pattern 1, first volley of the second wave", Stage4Host, call(Stage4MidbossPattern1), Any,
-       0, At(60), [=](int m, Enemy* e, const Volley&) { return wings(m, e, 1); }, 1200,
-       ByMode(5, 10, 10, 10)},
       {"pattern 2", Stage4Host, call(Stage4MidbossPattern2), Any, 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          Shots s;
@@ -409,7 +407,15 @@ TEST_F(MidbossFirstVolleys, Stage4) {
       {"pattern 4 body pairs, second shot", Stage4Host, call(Stage4MidbossPattern4), OfType({3}), 1,
        At(190), [=](int m, Enemy*, const Volley&) { return bodyPairs(m, 1); }},
   };
-  RunRows(rows);
+  std::vector<Row> table = rows;
+  // The first volley of every wave, with that wave's wing angles.
+  for (int w = 1; w <= 8; w++) {
+    table.push_back({"pattern 1, wave " + std::to_string(w), Stage4Host,
+                     call(Stage4MidbossPattern1), Any, 0, At(60 * w),
+                     [=](int m, Enemy* e, const Volley&) { return wings(m, e, w); }, 1200,
+                     [w](int m) { return w * (m == 0 ? 5 : 10); }});
+  }
+  RunRows(table);
 }
 
 // ---- stage 5 ---------------------------------------------------------------
