@@ -465,6 +465,14 @@ TEST_F(MidbossFirstVolleys, Stage5) {
     }
     return s;
   };
+  // The arm shots share their type with the joints' bullets: keep only the
+  // bullets that leave from the arm muzzles.
+  const auto armShots = [] {
+    Enemy* probe = Stage5Host();
+    auto keep = FromPoint(7, ArmMuzzles(probe));
+    ClearEnemy(probe);
+    return keep;
+  }();
   const std::vector<Row> rows = {
       {"pattern 1", Stage5Host, call(Stage5MidbossPattern1), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return heads(m, e, 90, 90); }},
@@ -485,31 +493,19 @@ TEST_F(MidbossFirstVolleys, Stage5) {
       {"pattern 4 joint turns", Stage5Host, call(Stage5MidbossPattern4), OfType({4}), 0,
        ByMode(150, 140, 140, 125),
        [](int, Enemy*, const Volley&) { return Times(4, Shots{{4, 90, 1.6}, {4, 270, 1.6}}); }},
-      {"pattern 4 arm shots", Stage5Host, call(Stage5MidbossPattern4), OfType({7}), 0, At(405),
+      {"pattern 4 arm shots", Stage5Host, call(Stage5MidbossPattern4), armShots, 0, At(405),
        [=](int m, Enemy* e, const Volley&) { return armAims(m, e, 4, 2); }},
       {"pattern 6 side chains", Stage5Host, call(Stage5MidbossPattern6), OfType({7}), 0, At(0),
        [](int m, Enemy*, const Volley&) {
          const double v = Hell(m) ? 2.3 : 2.0;
          return Times(8, Shots{{7, -40 * Sin(0), v}, {7, 180 + 40 * Sin(180), v}});
        }},
-      {"pattern 6 arm shots", Stage5Host, call(Stage5MidbossPattern6), OfType({7}), 0, At(205),
+      {"pattern 6 arm shots", Stage5Host, call(Stage5MidbossPattern6), armShots, 0, At(205),
        [=](int m, Enemy* e, const Volley&) {
          return armAims(m, e, (m == 0 || m == 3) ? 3 : 4, 2);
        }},
   };
-  // The arm shots share their type with the joints: keep only the arm muzzles.
-  std::vector<Row> table = rows;
-  for (Row& r : table) {
-    if (r.Name.find("arm shots") == std::string::npos) continue;
-    r.Keep = nullptr;
-  }
-  for (Row& r : table) {
-    if (r.Keep) continue;
-    Enemy* probe = Stage5Host();
-    r.Keep = FromPoint(7, ArmMuzzles(probe));
-    ClearEnemy(probe);
-  }
-  RunRows(table);
+  RunRows(rows);
 }
 
 }  // namespace
