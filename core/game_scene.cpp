@@ -115,7 +115,11 @@ void StartRun() {
   AutoGuardOn = ReplayPlayback ? RunRecord[5] : Config[ConfigAutoGuard];
   Paused = 0;
   PausedThisRun = 0;
-  if (AttractDemo == 1) OpenPanel(PanelDemonstration);
+  if (AttractDemo == 1) {
+    OpenPanel(PanelDemonstration);
+    // The BOMB that started the demo may still be down: only a fresh press ends it.
+    HoldButtonsAlreadyDown();
+  }
   ContinueShown = 0;
   PauseShown = 0;
   StageClearShown = 0;

@@ -96,6 +96,10 @@ enum { PanelSoundSlots = 100 };
 extern int PanelSoundPlays[PanelSoundSlots];
 // SHOT (ButtonMasks[0], hold counter 4) pressed this frame: the counter went from 0 to 1.
 bool ShotPressed();
+// The hold counters of SHOT, BURST, BOMB and FULL AUTO (4 to 7) from the pad
+// as it is now: 2 (held) for a button already down, 0 for one that is up. A
+// button held across a screen change then does not count as a press.
+void HoldButtonsAlreadyDown();
 // The cursor keys of the pause menu and the continue panel over `rows` rows,
 // after Frame + 1. True when SHOT takes the row (then "decide" has played and
 // Frame is 0); a press while Frame is 60 or less is lost.

@@ -64,6 +64,14 @@ bool RaiseToFull(int& alpha) {
 }  // namespace
 
 void UpdateEndingPanel(GamePanel* p) {
+  // SHOT is followed on every frame, so that only a fresh press moves a block
+  // on: not the SHOT still held from play, nor one held from the block before.
+  bool shot = false;
+  if (p->State == EndingOpening) {
+    HoldButtonsAlreadyDown();
+  } else {
+    shot = ShotPressed();
+  }
   switch (p->State) {
     case EndingOpening:
       PlayBgm(EndingRow().Bgm);
@@ -82,8 +90,7 @@ void UpdateEndingPanel(GamePanel* p) {
         p->State = EndingFirstShown;
       }
       break;
-    case EndingFirstShown: {
-      bool shot = ShotPressed();
+    case EndingFirstShown:
       if (p->Frame == 200 || shot) {
         p->Frame = 1;
         p->State = EndingSecondIn;
@@ -91,22 +98,20 @@ void UpdateEndingPanel(GamePanel* p) {
         p->Frame++;
       }
       break;
-    }
     case EndingSecondIn:
       if (RaiseToFull(p->LineAlpha[1])) {
         p->Frame = 1;
         p->State = EndingSecondShown;
       }
       break;
-    case EndingSecondShown: {
-      // The frame counter does not run here: the block waits for SHOT.
-      bool shot = ShotPressed();
+    case EndingSecondShown:
       if (p->Frame == 300 || shot) {
         p->Frame = 1;
         p->State = EndingFirstOut;
+      } else {
+        p->Frame++;
       }
       break;
-    }
     case EndingFirstOut:
       if (p->LineAlpha[0] > 0) p->LineAlpha[0] -= 5;
       if (p->LineAlpha[1] > 0) p->LineAlpha[1] -= 5;
@@ -119,15 +124,14 @@ void UpdateEndingPanel(GamePanel* p) {
         p->State = EndingThirdShown;
       }
       break;
-    case EndingThirdShown: {
-      // As in the second block, only SHOT moves on.
-      bool shot = ShotPressed();
+    case EndingThirdShown:
       if (p->Frame == 600 || shot) {
         p->Frame = 1;
         p->State = EndingFadeOut;
+      } else {
+        p->Frame++;
       }
       break;
-    }
     case EndingFadeOut:
       BgmFadeRequest = 1;
       StartScreenFade(0, 1, 3);

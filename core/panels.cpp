@@ -118,6 +118,20 @@ bool ShotPressed() {
   return down && InputHoldCounters[4] == 1;
 }
 
+void HoldButtonsAlreadyDown() {
+  struct HeldButton {
+    int Mask;     // index into ButtonMasks
+    int Counter;  // index into InputHoldCounters
+  };
+  static const HeldButton Buttons[4] = {
+      {MaskShot, 4}, {MaskBurst, 5}, {MaskBomb, 6}, {MaskFullAuto, 7},
+  };
+  int pad = ReadPadState(InputPad1AndKeyboard);
+  for (const HeldButton& b : Buttons) {
+    InputHoldCounters[b.Counter] = (pad & ButtonMasks[b.Mask]) != 0 ? 2 : 0;
+  }
+}
+
 bool StepMenuKeys(GamePanel* panel, int rows) {
   panel->Frame++;
   int pad = ReadPadState(InputPad1AndKeyboard);

@@ -20,6 +20,24 @@ void SetAllSoundVolumes(int volume) {
   for (int i = 0; i < 100; i++) SetSoundVolume(volume, SoundHandles[i]);
 }
 
+bool IsButtonMask(int value) {
+  for (int mask = 16; mask <= 2048; mask <<= 1) {
+    if (value == mask) return true;
+  }
+  return false;
+}
+
+// A mask that is no button would leave SHOT unpressable and the title's
+// first page closed for good; an on/off value other than 0 or 1 means nothing.
+void MendReadSettings() {
+  for (int i = ConfigShot; i <= ConfigPause; i++) {
+    if (!IsButtonMask(Config[i])) Config[i] = ConfigDefaults[i];
+  }
+  for (int i : {ConfigAutoGuard, ConfigBgm, ConfigEnemyShotSe}) {
+    if (Config[i] != 0 && Config[i] != 1) Config[i] = ConfigDefaults[i];
+  }
+}
+
 }  // namespace
 
 int LoadConfig() {
@@ -38,6 +56,7 @@ int LoadConfig() {
     Config[i] = value;
   }
   std::fclose(file);
+  MendReadSettings();
   // WALL indexes the picture tables and the volume drives the mixer:
   // whatever the file says, both stay in range.
   if (Config[ConfigWall] < 0 || Config[ConfigWall] >= ConfigWallCount) Config[ConfigWall] = 0;

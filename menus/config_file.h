@@ -13,6 +13,8 @@ extern int Config[ConfigSize];
 extern int WallUnlocks[ConfigWallCount];
 
 // 0 when the file was read, -1 when it was missing and the defaults were written.
+// A button mask that is no button, or an on/off value other than 0 and 1,
+// read from the file takes its default.
 int LoadConfig();
 // 0, or -1 when the file could not be written (nothing is reported).
 int SaveConfig();

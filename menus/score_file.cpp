@@ -30,27 +30,54 @@ void SkipScoreComments(std::FILE* file) {
   }
 }
 
-// Reads every entry into table; false when the file ends early or holds
-// something that is not a number.
-bool ReadScoreFile(std::FILE* file,
-                   ScoreEntry (&table)[ScoreGroups][ScoreModeBlocks][ScoreBlockEntries]) {
+// The default of one place: "NON", 100000 down to 60000, stage 1; fields
+// 6 to 9 keep what they hold.
+void SetDefaultScoreEntry(ScoreEntry& entry, int group, int mode, int place) {
+  std::memcpy(entry.Name, "NON", 4);
+  entry.Fields[ScoreFieldScore] = 100000 - 10000 * place;
+  entry.Fields[ScoreFieldShip] = group == ScoreGroupTotal ? place % 2 : group - 1;
+  entry.Fields[2] = 0;
+  entry.Fields[ScoreFieldStage] = 1;
+  entry.Fields[ScoreFieldMode] = mode;
+  entry.Fields[5] = 1;
+}
+
+enum ScoreReadResult { ScoreFileWhole, ScoreFileShort, ScoreFileBad };
+
+// Reads one entry; a short entry is left as it was before the read.
+ScoreReadResult ReadScoreEntry(std::FILE* file, ScoreEntry& entry) {
+  ScoreEntry read = entry;
+  if (ReadRecordName(file, read.Name, 3) == 0) return ScoreFileShort;
+  SkipScoreComments(file);
+  for (int field = 0; field < ScoreFields; field++) {
+    RecordReadResult result = ReadRecordInt(file, &read.Fields[field]);
+    if (result == RecordReadNothing) return ScoreFileBad;
+    if (result == RecordReadEnd) return ScoreFileShort;
+    SkipRecordSpace(file);  // "%d\n": the line end and any blank lines after it
+  }
+  // A ship type indexes the ship names and pictures.
+  int ship = read.Fields[ScoreFieldShip];
+  if (ship < 0 || ship > 4) read.Fields[ScoreFieldShip] = 0;
+  entry = read;
+  return ScoreFileWhole;
+}
+
+// Reads the entries in file order into table. At the end of the file the
+// entry cut short and every one after it take their defaults.
+ScoreReadResult ReadScoreFile(std::FILE* file,
+                              ScoreEntry (&table)[ScoreGroups][ScoreModeBlocks][ScoreBlockEntries]) {
+  ScoreReadResult status = ScoreFileWhole;
   for (int group = 0; group < ScoreGroups; group++) {
     for (int mode = 0; mode < ScoreModes; mode++) {
       for (int place = 0; place < ScorePlaces; place++) {
         ScoreEntry& entry = table[group][mode][place];
-        if (ReadRecordName(file, entry.Name, 3) == 0) return false;
-        SkipScoreComments(file);
-        for (int field = 0; field < ScoreFields; field++) {
-          if (ReadRecordInt(file, &entry.Fields[field]) != RecordReadNumber) return false;
-          SkipRecordSpace(file);  // "%d\n": the line end and any blank lines after it
-        }
-        // A ship type indexes the ship names and pictures.
-        int ship = entry.Fields[ScoreFieldShip];
-        if (ship < 0 || ship > 4) entry.Fields[ScoreFieldShip] = 0;
+        if (status == ScoreFileWhole) status = ReadScoreEntry(file, entry);
+        if (status == ScoreFileBad) return status;
+        if (status == ScoreFileShort) SetDefaultScoreEntry(entry, group, mode, place);
       }
     }
   }
-  return true;
+  return status;
 }
 
 }  // namespace
@@ -63,27 +90,26 @@ void LoadScores() {
   }
   static ScoreEntry loaded[ScoreGroups][ScoreModeBlocks][ScoreBlockEntries];
   std::memcpy(loaded, ScoreTable, sizeof loaded);
-  bool good = ReadScoreFile(file, loaded);
+  ScoreReadResult status = ReadScoreFile(file, loaded);
   std::fclose(file);
-  if (!good) {
+  if (status == ScoreFileBad) {
     ResetScores();
     return;
   }
   std::memcpy(ScoreTable, loaded, sizeof loaded);
+  // Place 5 must be the lowest and place 1 the highest: a run enters over
+  // place 5 and the HUD shows place 1. Equal scores keep the file's order.
+  for (int group = 0; group < ScoreGroups; group++) {
+    for (int mode = 0; mode < ScoreModes; mode++) InsertScore(mode, group);
+  }
+  if (status == ScoreFileShort) SaveScores();
 }
 
 void ResetScores() {
   for (int group = 0; group < ScoreGroups; group++) {
     for (int mode = 0; mode < ScoreModes; mode++) {
       for (int place = 0; place < ScorePlaces; place++) {
-        ScoreEntry& entry = ScoreTable[group][mode][place];
-        std::memcpy(entry.Name, "NON", 4);
-        entry.Fields[ScoreFieldScore] = 100000 - 10000 * place;
-        entry.Fields[ScoreFieldShip] = group == ScoreGroupTotal ? place % 2 : group - 1;
-        entry.Fields[2] = 0;
-        entry.Fields[ScoreFieldStage] = 1;
-        entry.Fields[ScoreFieldMode] = mode;
-        entry.Fields[5] = 1;
+        SetDefaultScoreEntry(ScoreTable[group][mode][place], group, mode, place);
       }
     }
   }

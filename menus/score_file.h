@@ -23,8 +23,10 @@ enum {
 };
 extern ScoreEntry ScoreTable[ScoreGroups][ScoreModeBlocks][ScoreBlockEntries];
 
-// Reads the file; a missing file, or one that is short or holds something
-// that is not a number, is replaced by the defaults and written at once.
+// Reads the file. A missing file, or one holding something that is not a
+// number, is replaced by the defaults and written at once. A file that ends
+// early keeps every whole entry before the end; the rest take their defaults
+// and the file is written again. Each block is sorted, highest score first.
 void LoadScores();
 // The default ranking, then SaveScores.
 void ResetScores();

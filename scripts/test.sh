@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs the whole test suite twice:
 # a build under AddressSanitizer and UndefinedBehaviorSanitizer, and a normal
-# build; then fuzzes the archive decoders briefly.
+# build; then fuzzes the archive decoders and the saved-file readers briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -34,7 +34,7 @@ rm -rf "$logs"
 echo "sanitizer build: all tests passed"
 
 if [ -x tests/fuzz/run_fuzz.sh ]; then
-  echo "== fuzzing the archive decoders"
+  echo "== fuzzing the archive decoders and the saved-file readers"
   bash tests/fuzz/run_fuzz.sh "${FUZZ_SECONDS:-10}"
 fi
 

@@ -10,12 +10,13 @@ namespace {
 
 class EndingTest : public PanelTest {
  protected:
-  // Runs the panel to `state`, pressing SHOT on alternate frames when `press`.
-  int RunTo(GamePanel* p, int state, bool press, int limit = 3000) {
+  // Runs the panel to `state`, pressing SHOT on alternate frames when `press`
+  // and holding the buttons of `held` on every frame.
+  int RunTo(GamePanel* p, int state, bool press, int limit = 3000, int held = 0) {
     int n = 0;
     while (p->Active && p->State != state && n < limit) {
       StepScreenFade();
-      Step(press && n % 2 == 0 ? ButtonMasks[MaskShot] : 0);
+      Step((press && n % 2 == 0 ? ButtonMasks[MaskShot] : 0) | held);
       n++;
     }
     return n;
@@ -87,8 +88,7 @@ TEST_F(EndingTest, TextSetAndMusicByShipType) {
   AttractDemo = 0;
 }
 
-// The blocks wait 200 frames for the first (or a SHOT press); the second and
-// third wait for SHOT, since their frame counters do not run.
+// Left alone, the blocks are shown for 200, 300 and 600 frames in turn.
 TEST_F(EndingTest, BlocksFadeInTurnAndTheRunGoesToTheSplash) {
   RunRecord[1] = 2;
   CurrentScene = SceneGame;
@@ -99,15 +99,12 @@ TEST_F(EndingTest, BlocksFadeInTurnAndTheRunGoesToTheSplash) {
   EXPECT_EQ(p->LineAlpha[0], 255);
   EXPECT_EQ(RunTo(p, 30, false), 200);
   EXPECT_EQ(RunTo(p, 40, false), 51);
-  EXPECT_EQ(RunTo(p, 41, false, 1000), 1000);   // no press: still shown
-  EXPECT_EQ(p->State, 40);
-  EXPECT_EQ(RunTo(p, 41, true), 1);
+  EXPECT_EQ(RunTo(p, 41, false), 300);
   EXPECT_EQ(RunTo(p, 50, false), 51);
   EXPECT_EQ(p->LineAlpha[0], 0);
   EXPECT_EQ(p->LineAlpha[1], 0);
   EXPECT_EQ(RunTo(p, 55, false), 51);
-  EXPECT_EQ(RunTo(p, 60, false, 700), 700);
-  EXPECT_EQ(RunTo(p, 60, true), 1);
+  EXPECT_EQ(RunTo(p, 60, false), 600);
   Step();
   EXPECT_EQ(BgmFadeRequest, 1);
   EXPECT_EQ(ScreenFade.FadeColour, 1);
@@ -119,6 +116,79 @@ TEST_F(EndingTest, BlocksFadeInTurnAndTheRunGoesToTheSplash) {
   EXPECT_EQ(p->Active, 0);
   EXPECT_EQ(CurrentScene, SceneSplash);
   EXPECT_EQ(PreviousSceneId, SceneGame);
+  CurrentScene = SceneGame;
+}
+
+struct ShownBlockCase {
+  int State;   // the block shown
+  int Next;    // the state it moves on to
+  int Limit;   // its frames when left alone
+};
+const ShownBlockCase ShownBlocks[] = {{25, 30, 200}, {40, 41, 300}, {55, 60, 600}};
+
+// A SHOT press moves a shown block on at once; a SHOT that is only held,
+// from the play before the ending or from the block before, moves nothing.
+TEST_F(EndingTest, OnlyAFreshShotMovesAShownBlockOn) {
+  for (const ShownBlockCase& c : ShownBlocks) {
+    SCOPED_TRACE(c.State);
+    ClearPanels();
+    RunRecord[1] = 2;
+    CurrentScene = SceneGame;
+    InputHoldCounters[4] = 0;   // as play leaves it
+    GamePanel* p = Open(PanelEnding);
+    RunTo(p, c.State, false);
+    ASSERT_EQ(p->State, c.State);
+    EXPECT_EQ(RunTo(p, c.Next, true), 1);
+
+    // Held from before the panel opened, through every block.
+    ClearPanels();
+    Pad(ButtonMasks[MaskShot]);
+    InputHoldCounters[4] = 0;
+    p = Open(PanelEnding);
+    RunTo(p, c.State, false, 3000, ButtonMasks[MaskShot]);
+    ASSERT_EQ(p->State, c.State);
+    EXPECT_EQ(RunTo(p, c.Next, false, 3000, ButtonMasks[MaskShot]), c.Limit);
+    // Let go, then pressed again: that is a press.
+    if (c.Next != 60) {
+      RunTo(p, c.State == 25 ? 40 : 55, false);
+      Step(0);
+      Step(ButtonMasks[MaskShot]);
+      EXPECT_NE(p->State, c.State == 25 ? 40 : 55);
+    }
+  }
+  CurrentScene = SceneGame;
+}
+
+// The ending stage through the game scene with SHOT held all along from the
+// play before: each block runs its full time and the run reaches the splash.
+TEST_F(EndingTest, ShotHeldThroughTheEndingStageShowsEveryBlockItsFullTime) {
+  EndRun();
+  SelectedShip = 1;
+  StartRun();
+  StageState = StageStateRecord{};
+  StageState.StageNumber = 19;
+  RunRecord[1] = 1;
+  CurrentPlayerState = PlayerGone;
+  int shown[3] = {0, 0, 0};
+  int frames = 0;
+  while (CurrentScene == SceneGame && frames < 5000) {
+    Pad(ButtonMasks[MaskShot]);
+    UpdateGameFrame();
+    DrawGameFrame();
+    GamePanel* p = FirstOfKind(PanelEnding);
+    if (p != nullptr) {
+      if (p->State == 25) shown[0]++;
+      if (p->State == 40) shown[1]++;
+      if (p->State == 55) shown[2]++;
+    }
+    frames++;
+  }
+  EXPECT_EQ(CurrentScene, SceneSplash);
+  // Counted after the pass: the frame a block is entered and not the one it leaves.
+  EXPECT_EQ(shown[0], 200);
+  EXPECT_EQ(shown[1], 300);
+  EXPECT_EQ(shown[2], 600);
+  EndRun();
   CurrentScene = SceneGame;
 }
 

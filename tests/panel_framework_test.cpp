@@ -207,19 +207,24 @@ TEST_F(PanelTest, DemonstrationBannerLeavesForTheTitleOnAFreshPress) {
     EXPECT_EQ(p->Active, 0);
     Paused = 0;
   }
-  // A button already held when the demo starts does nothing until pressed
-  // again, and the first fresh button ends the reading of that frame.
-  ClearPanels();
+  // Buttons already down when the demo's run starts are held, not pressed:
+  // they do nothing until pressed again, and the first fresh button ends the
+  // reading of that frame.
+  EndRun();
   CurrentScene = SceneGame;
-  for (int& k : InputHoldCounters) k = 0;
-  InputHoldCounters[4] = 2;
-  GamePanel* p = Open(PanelDemonstration);
-  Step(ButtonMasks[MaskShot]);
+  AttractDemo = 1;
+  const int held = ButtonMasks[MaskShot] | ButtonMasks[MaskBomb];
+  Pad(held);
+  StartRun();
+  GamePanel* p = FirstOfKind(PanelDemonstration);
+  ASSERT_NE(p, nullptr);
+  for (int i = 0; i < 30; i++) Step(held);
   EXPECT_EQ(p->State, 0);
-  Step(ButtonMasks[MaskShot] | ButtonMasks[MaskBomb] | ButtonMasks[MaskBurst]);
+  Step(held | ButtonMasks[MaskBurst] | ButtonMasks[MaskFullAuto]);
   EXPECT_EQ(p->State, 10);
-  EXPECT_EQ(InputHoldCounters[6], 1);
-  EXPECT_EQ(InputHoldCounters[5], 0);
+  EXPECT_EQ(InputHoldCounters[5], 1);
+  EXPECT_EQ(InputHoldCounters[7], 0);
+  AttractDemo = 0;
 }
 
 TEST_F(PanelTest, DemonstrationTextPulsesWithTheDrawCount) {

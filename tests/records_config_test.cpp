@@ -1,6 +1,7 @@
 // The settings file: defaults for a missing file, lenient reading, the
 // side-panel unlocks and what reaches the picture tables and the mixer.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "menus/config_file.h"
@@ -34,14 +35,17 @@ TEST_F(RecordsConfigTest, MissingFileGivesDefaultsAndWritesThemAtOnce) {
 
 struct ConfigReadCase {
   const char* Name;
-  const char* Text;
+  std::string Text;
   std::vector<int> Expected;
 };
 
 class RecordsConfigReadTest : public RecordsConfigTest,
                               public ::testing::WithParamInterface<ConfigReadCase> {};
 
-TEST_P(RecordsConfigReadTest, ReadsWhatConvertsAndKeepsTheRestZero) {
+// Values that do not convert are 0; then a button mask that is none of the
+// eight buttons (16 to 2048) and an on/off value other than 0 or 1 take
+// their defaults, so SHOT always reaches a button.
+TEST_P(RecordsConfigReadTest, ReadsWhatConvertsAndMendsWhatIsNoSetting) {
   const ConfigReadCase& c = GetParam();
   WriteText("file/config.dat", c.Text);
   auto boxes = CaptureBoxes([] { EXPECT_EQ(LoadConfig(), 0); });
@@ -59,13 +63,27 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigReadCase{"LinesAndWindowsLineEnds", "16\r\n32\n\n64 128\t256 1 90 1 0 1",
                        {16, 32, 64, 128, 256, 1, 90, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
         ConfigReadCase{"NonNumberMidLine", "16 32 x64 128 256 1 90 1 0 1 5 5 5 5 5 5 ",
-                       {16, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        ConfigReadCase{"ShortFile", "16 32 64", {16, 32, 64, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        ConfigReadCase{"EmptyFile", "", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                       {16, 32, 64, 128, 256, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        ConfigReadCase{"ShortFile", "16 32 64", {16, 32, 64, 128, 256, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        ConfigReadCase{"EmptyFile", "", {16, 32, 64, 128, 256, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         ConfigReadCase{"HugeNumberReadsAsNoNumber", "16 99999999999999999999 64 128",
-                       {16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                       {16, 32, 64, 128, 256, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         ConfigReadCase{"IntLimits", "2147483647 -2147483648 2147483648",
-                       {2147483647, -2147483647 - 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                       {16, 32, 64, 128, 256, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        ConfigReadCase{"EveryButtonMaskIsKept", "2048 1024 512 16 32 1 90 1 0 1 ",
+                       {2048, 1024, 512, 16, 32, 1, 90, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
+        ConfigReadCase{"ZeroMasks", "0 0 0 0 0 0 90 0 0 0 ",
+                       {16, 32, 64, 128, 256, 0, 90, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        ConfigReadCase{"MasksOutsideTheButtons", "8 4096 8192 -16 1 1 90 1 0 1 ",
+                       {16, 32, 64, 128, 256, 1, 90, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
+        ConfigReadCase{"MaskOfTwoButtons", "48 32 17 128 256 1 90 1 0 1 ",
+                       {16, 32, 64, 128, 256, 1, 90, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
+        ConfigReadCase{"OnOffOutsideZeroAndOne", "16 32 64 128 256 2 90 -1 0 7 ",
+                       {16, 32, 64, 128, 256, 1, 90, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
+        ConfigReadCase{"OnOffAllOff", "16 32 64 128 256 0 90 0 0 0 ",
+                       {16, 32, 64, 128, 256, 0, 90, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        ConfigReadCase{"BinaryBytes", std::string("\x01\xff\x00\x80 16", 7),
+                       {16, 32, 64, 128, 256, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         ConfigReadCase{"LockedWallBecomesZero", "16 32 64 128 256 1 90 1 4 1 ",
                        {16, 32, 64, 128, 256, 1, 90, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
         ConfigReadCase{"WallOneIsAlwaysOpen", "16 32 64 128 256 1 90 1 1 1 ",
@@ -76,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {16, 32, 64, 128, 256, 1, 90, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
         ConfigReadCase{"LoudVolumeStopsAt100", "16 32 64 128 256 1 250 1 0 1 ",
                        {16, 32, 64, 128, 256, 1, 100, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
+        ConfigReadCase{"VolumeHundredIsKept", "16 32 64 128 256 1 100 1 0 1 ",
+                       {16, 32, 64, 128, 256, 1, 100, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
+        ConfigReadCase{"WallSevenIsNeverOpen", "16 32 64 128 256 1 90 1 7 1 ",
+                       {16, 32, 64, 128, 256, 1, 90, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
         ConfigReadCase{"NegativeVolumeStopsAt0", "16 32 64 128 256 1 -5 1 0 1 ",
                        {16, 32, 64, 128, 256, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<ConfigReadCase>& info) { return info.param.Name; });

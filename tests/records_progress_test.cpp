@@ -128,6 +128,49 @@ TEST_F(RecordsProgressTest, DecodedThreeIsReportedResetAndRewritten) {
   EXPECT_EQ(table, DefaultTable());
 }
 
+struct StoredValueCase {
+  int Index;
+  int Value;
+  bool Reported;
+};
+
+// Every entry but the seed holds 0, 1 or 2; any other value, wherever it is,
+// is reported and the default table written back. Each write takes a new
+// seed of 1 to 32767.
+TEST_F(RecordsProgressTest, OnlyZeroToTwoReadBackAndEveryWriteTakesANewSeed) {
+  const StoredValueCase cases[] = {
+      {1, 0, false},
+      {ProgressIndex(4, 3, 6), 2, false},
+      {ProgressIndex(2, 1, 7), 2, false},
+      {ProgressIndex(7, 4, 19), 1, false},
+      {1, 3, true},
+      {ProgressIndex(0, 0, 11), -1, true},
+      {ProgressIndex(3, 2, 16), 1000, true},
+      {799, -2147483647 - 1, true},
+  };
+  int lastSeed = 0;
+  for (const StoredValueCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "entry " << c.Index << " = " << c.Value);
+    ResetProgress();
+    ProgressTable[c.Index] = c.Value;
+    std::vector<int> written = Table();
+    ASSERT_EQ(SaveProgress(), 0);
+    for (int i = 1; i < ProgressEntries; i++) ProgressTable[i] = 1;
+    auto boxes = CaptureBoxes([] { LoadProgress(); });
+    std::vector<int> table = Table();
+    if (!c.Reported) {
+      EXPECT_GE(table[0], 1);
+      EXPECT_LE(table[0], 32767);
+      EXPECT_NE(table[0], lastSeed);
+      lastSeed = table[0];
+    }
+    table[0] = 0;
+    written[0] = 0;
+    EXPECT_EQ(boxes.Warnings, c.Reported ? 1 : 0);
+    EXPECT_EQ(table, c.Reported ? DefaultTable() : written);
+  }
+}
+
 // A file that ends early: the missing lines read as 0, which never decodes to
 // a value in 0..2, so it is reported and replaced like a damaged one.
 TEST_F(RecordsProgressTest, FileThatEndsEarlyIsReportedResetAndRewritten) {

@@ -179,6 +179,11 @@ TEST_P(RecordsReplayHeaderTest, OnlyHeadersThatCanStartARunAreComplete) {
 INSTANTIATE_TEST_SUITE_P(
     Headers, RecordsReplayHeaderTest,
     ::testing::Values(HeaderCase{"Plain", -1, 0, 0, true},
+                      HeaderCase{"ModeHeaven", ReplayMode, 0, 0, true},
+                      HeaderCase{"ShipSolace", ReplayShip, 0, 0, true},
+                      HeaderCase{"RunStageZeroIsOnlyShown", ReplayStage, 0, 0, true},
+                      HeaderCase{"PracticeStage1", ReplayStage, 1, 1, true},
+                      HeaderCase{"PracticeBoss5", ReplayStage, 15, 1, true},
                       HeaderCase{"ModeAccel", ReplayMode, 3, 0, true},
                       HeaderCase{"ModeFour", ReplayMode, 4, 0, false},
                       HeaderCase{"ModeNegative", ReplayMode, -1, 0, false},

@@ -65,7 +65,7 @@ TEST_F(RecordsScoreTest, MissingFileGivesTheDefaultRankingAndWritesIt) {
 
 TEST_F(RecordsScoreTest, SavedTableReadsBackWithoutRewriting) {
   ResetScores();
-  ScoreEntry& e = ScoreTable[3][2][1];
+  ScoreEntry& e = ScoreTable[3][2][0];
   std::memcpy(e.Name, "A.Z", 4);
   int fields[ScoreFields] = {999999999, 2, -7, 7, 2, 1, 6, 7, 8, -2147483647 - 1};
   std::memcpy(e.Fields, fields, sizeof fields);
@@ -153,10 +153,145 @@ INSTANTIATE_TEST_SUITE_P(
                        s.replace(s.find("\n80000\n"), 7, "\n80000000000\n");
                        return s;
                      }},
-        BadScoreCase{"LastNumberMissing", [](const std::string& t) { return t.substr(0, t.size() - 2); }},
-        BadScoreCase{"CutInHalf", [](const std::string& t) { return t.substr(0, t.size() / 2); }},
-        BadScoreCase{"Empty", [](const std::string&) { return std::string(); }}),
+        BadScoreCase{"CutThenALetter",
+                     [](const std::string& t) { return t.substr(0, t.size() / 2) + "x\n"; }}),
     [](const ::testing::TestParamInfo<BadScoreCase>& info) { return info.param.Name; });
+
+// A table of the ranking's own: every entry differs from its default and
+// every block is in order, scores above the defaults.
+void FillDistinctTable() {
+  for (int group = 0; group < ScoreGroups; group++) {
+    for (int mode = 0; mode < ScoreModes; mode++) {
+      for (int place = 0; place < ScorePlaces; place++) {
+        ScoreEntry& e = ScoreTable[group][mode][place];
+        int n = (group * ScoreModes + mode) * ScorePlaces + place;
+        e.Name[0] = char('A' + group);
+        e.Name[1] = char('a' + mode);
+        e.Name[2] = char('0' + place);
+        e.Name[3] = '\0';
+        e.Fields[ScoreFieldScore] = 9000000 - 1000 * place - n;
+        e.Fields[ScoreFieldShip] = (n + 1) % 5;
+        e.Fields[2] = n + 7;
+        e.Fields[ScoreFieldStage] = 7 - place;
+        e.Fields[ScoreFieldMode] = 10 + n;
+        e.Fields[5] = -n;
+        for (int f = 6; f < ScoreFields; f++) e.Fields[f] = 100 * f + n;
+      }
+    }
+  }
+}
+
+struct CutCase {
+  const char* Name;
+  int Entry;   // the entry (in file order) the cut falls in or before
+  int Offset;  // bytes from the start of that entry's text (negative: before it)
+  int Kept;    // whole entries before the cut
+};
+
+// A score file that ends anywhere keeps every whole entry before the end;
+// the entry cut short and all after it take their defaults, and the file is
+// written again in full. Nothing missing: nothing written.
+TEST_F(RecordsScoreTest, FileCutAnywhereKeepsEveryWholeEntryBeforeTheCut) {
+  const int Entries = ScoreGroups * ScoreModes * ScorePlaces;
+  const CutCase cases[] = {
+      {"Empty", 0, 0, 0},
+      {"InTheFirstName", 0, 2, 0},
+      {"AfterTheFirstName", 0, 4, 0},
+      {"InTheFirstScore", 0, 7, 0},
+      {"AfterTheFirstEntry", 1, 0, 1},
+      {"InTheSecondName", 1, 1, 1},
+      {"InTheSecondEntrysFourthField", 1, 17, 1},
+      {"BeforeTheSecondEntrysLastField", 1, 36, 1},
+      {"OnlyTheLineEndOfAnEntryMissing", 38, -1, 38},
+      {"AtABlockEnd", 45, 0, 45},
+      {"InTheMiddle", 60, 20, 60},
+      {"InTheLastEntry", 119, 12, 119},
+      {"LastNumberMissing", Entries, -5, 119},  // "1019\n"
+      {"LastLineEndTorn", Entries, -1, Entries},
+  };
+  FillDistinctTable();
+  ASSERT_EQ(SaveScores(), 0);
+  static ScoreEntry saved[ScoreGroups][ScoreModeBlocks][ScoreBlockEntries];
+  std::memcpy(saved, ScoreTable, sizeof saved);
+  const std::string whole = ReadText(ScorePath);
+  // Where each entry's text starts: a name line and ten number lines.
+  std::vector<size_t> starts;
+  size_t at = 0;
+  for (int i = 0; i < Entries; i++) {
+    starts.push_back(at);
+    for (int line = 0; line < 11; line++) at = whole.find('\n', at) + 1;
+  }
+  starts.push_back(whole.size());
+  ASSERT_EQ(at, whole.size());
+
+  for (const CutCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const size_t cut = starts[c.Entry] + c.Offset;
+    const std::string text = whole.substr(0, cut);
+    WriteText(ScorePath, text);
+    std::memset(ScoreTable, 0, sizeof ScoreTable);
+    auto boxes = CaptureBoxes([] { LoadScores(); });
+    EXPECT_EQ(boxes.Warnings, 0);
+    for (int group = 0; group < ScoreGroups; group++) {
+      for (int mode = 0; mode < ScoreModes; mode++) {
+        for (int place = 0; place < ScorePlaces; place++) {
+          int n = (group * ScoreModes + mode) * ScorePlaces + place;
+          const ScoreEntry& e = ScoreTable[group][mode][place];
+          SCOPED_TRACE(testing::Message() << "entry " << n);
+          if (n < c.Kept) {
+            ASSERT_EQ(std::memcmp(&e, &saved[group][mode][place], sizeof e), 0);
+            continue;
+          }
+          EXPECT_STREQ(e.Name, "NON");
+          EXPECT_EQ(e.Fields[ScoreFieldScore], 100000 - 10000 * place);
+          EXPECT_EQ(e.Fields[ScoreFieldShip], group == 0 ? place % 2 : group - 1);
+          EXPECT_EQ(e.Fields[2], 0);
+          EXPECT_EQ(e.Fields[ScoreFieldStage], 1);
+          EXPECT_EQ(e.Fields[ScoreFieldMode], mode);
+          EXPECT_EQ(e.Fields[5], 1);
+          for (int f = 6; f < ScoreFields; f++) EXPECT_EQ(e.Fields[f], 0);
+        }
+      }
+    }
+    if (c.Kept == Entries) {
+      EXPECT_EQ(ReadText(ScorePath), text) << "nothing was missing";
+      continue;
+    }
+    // Written again whole: the kept entries as they were, then the defaults.
+    std::string rewritten = ReadText(ScorePath);
+    EXPECT_EQ(std::count(rewritten.begin(), rewritten.end(), '\n'), 1320);
+    EXPECT_EQ(rewritten.substr(0, starts[c.Kept]), whole.substr(0, starts[c.Kept]));
+    static ScoreEntry loaded[ScoreGroups][ScoreModeBlocks][ScoreBlockEntries];
+    std::memcpy(loaded, ScoreTable, sizeof loaded);
+    LoadScores();
+    EXPECT_TRUE(SameTable(loaded));
+  }
+}
+
+// Place 5 must be the lowest for a run to enter over it: a block read out of
+// order is sorted, highest first, equal scores in the file's order.
+TEST_F(RecordsScoreTest, BlockReadOutOfOrderIsSortedWithEqualScoresInFileOrder) {
+  ResetScores();
+  const int scores[5] = {10, 50, 20, 50, 90};
+  const char* names[5] = {"AAA", "BBB", "CCC", "DDD", "EEE"};
+  for (int place = 0; place < 5; place++) {
+    ScoreTable[2][1][place].Fields[ScoreFieldScore] = scores[place];
+    std::memcpy(ScoreTable[2][1][place].Name, names[place], 4);
+  }
+  ASSERT_EQ(SaveScores(), 0);
+  const std::string text = ReadText(ScorePath);
+  std::memset(ScoreTable, 0, sizeof ScoreTable);
+  LoadScores();
+  EXPECT_EQ(Scores(2, 1), (std::vector<int>{90, 50, 50, 20, 10}));
+  std::vector<std::string> order;
+  for (int place = 0; place < 5; place++) order.push_back(ScoreTable[2][1][place].Name);
+  EXPECT_EQ(order, (std::vector<std::string>{"EEE", "BBB", "DDD", "CCC", "AAA"}));
+  EXPECT_EQ(Scores(2, 2), (std::vector<int>{100000, 90000, 80000, 70000, 60000}));
+  EXPECT_EQ(ReadText(ScorePath), text) << "reading alone writes nothing";
+  // A run now enters over the lowest score, not over the 90 read at place 5.
+  EXPECT_EQ(EnterScore(1, 2, "NEW", 30, 0, 1), 4);
+  EXPECT_EQ(Scores(2, 1), (std::vector<int>{90, 50, 50, 30, 20}));
+}
 
 struct EntryCase {
   int Score;
@@ -171,7 +306,10 @@ TEST_F(RecordsScoreTest, RunScoreFindsItsPlace) {
       {60000, 6, {100000, 90000, 80000, 70000, 60000}},
       {59999, 6, {100000, 90000, 80000, 70000, 60000}},
       {60001, 5, {100000, 90000, 80000, 70000, 60001}},
+      {70000, 5, {100000, 90000, 80000, 70000, 70000}},
+      {70001, 4, {100000, 90000, 80000, 70001, 70000}},
       {80000, 4, {100000, 90000, 80000, 80000, 70000}},
+      {90000, 3, {100000, 90000, 90000, 80000, 70000}},
       {80001, 3, {100000, 90000, 80001, 80000, 70000}},
       {100000, 2, {100000, 100000, 90000, 80000, 70000}},
       {999999999, 1, {999999999, 100000, 90000, 80000, 70000}},

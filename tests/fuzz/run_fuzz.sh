@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the archive fuzz targets with clang's libFuzzer (AddressSanitizer and
+# Builds the archive and saved-file fuzz targets with clang's libFuzzer (AddressSanitizer and
 # UndefinedBehaviorSanitizer on) and runs each one briefly from a generated
 # seed corpus. Exits non-zero when a target crashes, leaks past the sanitizers,
 # hangs or runs out of memory; the failing input is left in the work folder.
@@ -31,23 +31,42 @@ for target in fuzz_lz fuzz_huffman fuzz_archive_open; do
     "${objects[@]}" -o "$work/$target"
 done
 
+# The saved-file readers, each target reading one file image in a folder of its own.
+record_sources=("$root"/menus/{config_file,progress_file,score_file,replay_file,record_io}.cpp
+                "$root/core/game_state.cpp" "$root/tests/fuzz/fuzz_records_platform.cpp")
+record_objects=()
+for src in "${record_sources[@]}"; do
+  obj="$work/obj/record_$(basename "${src%.cpp}").o"
+  "$cxx" "${common[@]}" "${sanitize[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj"
+  record_objects+=("$obj")
+done
+"$cxx" "${common[@]}" "$root/tests/fuzz/make_record_seeds.cpp" "${record_sources[@]}" \
+  -o "$work/make_record_seeds"
+for target in fuzz_config_file fuzz_progress_file fuzz_score_file fuzz_replay_file; do
+  "$cxx" "${common[@]}" "${sanitize[@]}" -fsanitize=fuzzer "$root/tests/fuzz/$target.cpp" \
+    "${record_objects[@]}" -o "$work/$target"
+done
+
 rm -rf "$work/seeds"
 mkdir -p "$work/seeds"
 "$work/make_fuzz_seeds" "$work/seeds"
+"$work/make_record_seeds" "$work/seeds"
 
 # The archive target writes each input to a file there.
 rm -rf "$work/tmp"
 mkdir -p "$work/tmp"
 
 failed=()
+ran=0
 run() {
-  local target=$1 seeds=$2
+  local target=$1 seeds=$2 max_len=${3:-8192}
+  ran=$((ran + 1))
   local corpus="$work/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target for ${seconds}s"
   if ! TMPDIR="$work/tmp" ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
       "$work/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=2048 \
-      -timeout=10 -max_len=8192 -print_final_stats=1 -artifact_prefix="$work/$target-" \
+      -timeout=10 -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$work/$target-" \
       "$corpus" "$seeds" >"$work/$target.log" 2>&1; then
     tail -n 60 "$work/$target.log"
     failed+=("$target")
@@ -58,9 +77,14 @@ run() {
 run fuzz_lz "$work/seeds/lz"
 run fuzz_huffman "$work/seeds/huffman"
 run fuzz_archive_open "$work/seeds/archive"
+# A whole progress or ranking file is some 10 KB.
+run fuzz_config_file "$work/seeds/config"
+run fuzz_progress_file "$work/seeds/progress" 16384
+run fuzz_score_file "$work/seeds/score" 16384
+run fuzz_replay_file "$work/seeds/replay"
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo "fuzzing found faults in: ${failed[*]} (inputs: $work/<target>-crash-*, logs: $work/<target>.log)"
   exit 1
 fi
-echo "fuzzing: no faults in 3 targets"
+echo "fuzzing: no faults in $ran targets"
