@@ -17,6 +17,7 @@ mkdir -p "$work/obj"
 common=(-std=c++17 -g -O1 -I"$root" -ffp-contract=off)
 sanitize=(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 sources=("$root"/archive/*.cpp "$root/platform/data_stream.cpp")
+libs=(-lz)
 
 echo "== building the fuzz targets in $work"
 objects=()
@@ -25,10 +26,10 @@ for src in "${sources[@]}"; do
   "$cxx" "${common[@]}" "${sanitize[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj"
   objects+=("$obj")
 done
-"$cxx" "${common[@]}" "$root/tests/fuzz/make_fuzz_seeds.cpp" "${sources[@]}" -o "$work/make_fuzz_seeds"
-for target in fuzz_lz fuzz_huffman fuzz_archive_open; do
+"$cxx" "${common[@]}" "$root/tests/fuzz/make_fuzz_seeds.cpp" "${sources[@]}" "${libs[@]}" -o "$work/make_fuzz_seeds"
+for target in fuzz_lz fuzz_huffman fuzz_archive_open fuzz_archive_memory; do
   "$cxx" "${common[@]}" "${sanitize[@]}" -fsanitize=fuzzer "$root/tests/fuzz/$target.cpp" \
-    "${objects[@]}" -o "$work/$target"
+    "${objects[@]}" "${libs[@]}" -o "$work/$target"
 done
 
 rm -rf "$work/seeds"
@@ -58,9 +59,10 @@ run() {
 run fuzz_lz "$work/seeds/lz"
 run fuzz_huffman "$work/seeds/huffman"
 run fuzz_archive_open "$work/seeds/archive"
+run fuzz_archive_memory "$work/seeds/archive"
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo "fuzzing found faults in: ${failed[*]} (inputs: $work/<target>-crash-*, logs: $work/<target>.log)"
   exit 1
 fi
-echo "fuzzing: no faults in 3 targets"
+echo "fuzzing: no faults in 4 targets"
