@@ -16,7 +16,7 @@ mkdir -p "$work/obj"
 
 common=(-std=c++17 -g -O1 -I"$root" -ffp-contract=off)
 sanitize=(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-sources=("$root"/archive/*.cpp "$root/platform/data_stream.cpp")
+sources=("$root"/archive/*.cpp "$root/platform/data_stream.cpp" "$root/platform/log.cpp")
 libs=(-lz)
 
 echo "== building the fuzz targets in $work"
