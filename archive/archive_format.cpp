@@ -102,12 +102,6 @@ ArchiveHeader ParseHeader(const unsigned char* head) {
   return h;
 }
 
-unsigned char* AllocateBlock(std::unique_ptr<unsigned char[]>& block, uint64_t size) {
-  if (size >= SIZE_MAX) return nullptr;
-  block.reset(new (std::nothrow) unsigned char[static_cast<size_t>(size) + 1]);
-  return block.get();
-}
-
 // The tables block: stored as it is, or Huffman-coded over an LZ stream that
 // runs to the end of the source; either way one run from position 0.
 bool DecodeTablesBlock(ArchiveRecord* a, const ArchiveSource& source) {
@@ -117,7 +111,7 @@ bool DecodeTablesBlock(ArchiveRecord* a, const ArchiveSource& source) {
   const uint64_t stored = source.Size - h.TablesOffset;
   if (h.Flags & ArchiveFlagPlainTables) {
     if (h.TablesSize > stored) return false;
-    unsigned char* tables = AllocateBlock(a->Tables, h.TablesSize);
+    unsigned char* tables = AllocateArchiveBlock(a->Tables, h.TablesSize);
     return tables != nullptr &&
            ReadArchiveBytes(source, h.TablesOffset, tables, h.TablesSize, key, 0) == h.TablesSize;
   }
@@ -127,13 +121,13 @@ bool DecodeTablesBlock(ArchiveRecord* a, const ArchiveSource& source) {
   const size_t codedSize = static_cast<size_t>(stored);
   const int64_t lzSize = HuffmanDecode(coded, codedSize, nullptr, 0);
   std::unique_ptr<unsigned char[]> lz;
-  if (lzSize < 0 || AllocateBlock(lz, static_cast<uint64_t>(lzSize)) == nullptr ||
+  if (lzSize < 0 || AllocateArchiveBlock(lz, static_cast<uint64_t>(lzSize)) == nullptr ||
       HuffmanDecode(coded, codedSize, lz.get(), static_cast<size_t>(lzSize)) != lzSize) {
     return false;
   }
   work.reset();
   if (LzDecode(lz.get(), static_cast<size_t>(lzSize), nullptr, 0) != h.TablesSize) return false;
-  unsigned char* tables = AllocateBlock(a->Tables, h.TablesSize);
+  unsigned char* tables = AllocateArchiveBlock(a->Tables, h.TablesSize);
   return tables != nullptr &&
          LzDecode(lz.get(), static_cast<size_t>(lzSize), tables, h.TablesSize) == h.TablesSize;
 }
@@ -213,6 +207,12 @@ size_t ReadAndDescramble(void* destination, size_t size, PlainFile* file, const 
   return got;
 }
 
+unsigned char* AllocateArchiveBlock(std::unique_ptr<unsigned char[]>& block, uint64_t size) {
+  if (size >= SIZE_MAX) return nullptr;
+  block.reset(new (std::nothrow) unsigned char[static_cast<size_t>(size) + 1]);
+  return block.get();
+}
+
 ArchiveSource FileSource(PlainFile* file) {
   ArchiveSource source;
   source.File = file;
@@ -245,7 +245,7 @@ const unsigned char* ViewArchiveBytes(const ArchiveSource& source, uint64_t at, 
                                       std::unique_ptr<unsigned char[]>& work) {
   if (at > source.Size || size > source.Size - at) return nullptr;
   if (source.Image != nullptr && key == nullptr) return source.Image + at;
-  unsigned char* out = AllocateBlock(work, size);
+  unsigned char* out = AllocateArchiveBlock(work, size);
   if (out == nullptr || ReadArchiveBytes(source, at, out, size, key, position) != size) {
     return nullptr;
   }

@@ -131,6 +131,9 @@ void XorArchiveData(void* buffer, size_t size, int64_t position, const ArchiveKe
 size_t ReadAndDescramble(void* destination, size_t size, PlainFile* file, const ArchiveKey* key,
                          int64_t position);
 
+// A buffer of `size` bytes (one spare, so an empty one is not null); null when
+// it cannot be had. Sizes come from archives, so failure is an answer, not a fault.
+unsigned char* AllocateArchiveBlock(std::unique_ptr<unsigned char[]>& block, uint64_t size);
 // Reads `size` bytes at `at` of the source, descrambled (when a key is given)
 // as a run from `position`. Returns the bytes delivered: fewer past the source's end.
 uint64_t ReadArchiveBytes(const ArchiveSource& source, uint64_t at, void* destination,

@@ -3,7 +3,6 @@
 #include <sched.h>
 
 #include <cstring>
-#include <new>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -20,12 +19,6 @@ struct ScrambledRun {
   ArchiveKey Key;
   int64_t Position;
 };
-
-unsigned char* AllocateImage(std::unique_ptr<unsigned char[]>& image, uint64_t size) {
-  if (size >= SIZE_MAX) return nullptr;
-  image.reset(new (std::nothrow) unsigned char[static_cast<size_t>(size) + 1]);
-  return image.get();
-}
 
 // The run of a file's stored bytes: the file itself, its LZ stream, or its
 // Huffman code followed by the uncoded middle of a partial span.
@@ -100,7 +93,7 @@ int OpenArchiveFromMemory(ArchiveRecord* archive, void* image, uint64_t size, in
   archive->Path = path != nullptr ? path : "";
   unsigned char* used = static_cast<unsigned char*>(image);
   if (copy) {
-    if (AllocateImage(archive->OwnedImage, size) == nullptr) {
+    if (AllocateArchiveBlock(archive->OwnedImage, size) == nullptr) {
       FailMemoryOpen(archive);
       return -1;
     }
@@ -140,7 +133,7 @@ int OpenArchiveFromFileToMemory(ArchiveRecord* archive, const char* path, const 
   archive->LoadFile = file;
   archive->Path = path;
   const uint64_t size = file->Size;
-  unsigned char* image = AllocateImage(archive->OwnedImage, size);
+  unsigned char* image = AllocateArchiveBlock(archive->OwnedImage, size);
   if (image == nullptr || ReadArchiveBytes(FileSource(file), 0, image, size, nullptr, 0) != size ||
       !ReadArchiveTables(archive, ImageSource(image, size))) {
     FailMemoryOpen(archive);

@@ -1,7 +1,6 @@
 #include "archive/archive_stream.h"
 
 #include <cstring>
-#include <new>
 
 #include "archive/archive_decoders.h"
 #include "archive/archive_memory.h"
@@ -14,8 +13,7 @@ constexpr uint64_t MaxDecodedSize = 0xFFFFFFFFu;
 
 unsigned char* Allocate(std::unique_ptr<unsigned char[]>& buffer, uint64_t size) {
   if (size > MaxDecodedSize * 2) return nullptr;
-  buffer.reset(new (std::nothrow) unsigned char[static_cast<size_t>(size) + 1]);
-  return buffer.get();
+  return AllocateArchiveBlock(buffer, size);
 }
 
 int FailStream(ArchiveStream* stream) {
