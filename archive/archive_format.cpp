@@ -1,12 +1,15 @@
 #include "archive/archive_format.h"
 
 #include <unistd.h>
+#include <zlib.h>
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "archive/archive_decoders.h"
+#include "archive/archive_memory.h"
 #include "archive/archive_text.h"
 #include "archive/plain_file.h"
 
@@ -27,15 +30,6 @@ bool InTables(const ArchiveRecord& a, uint64_t table, uint64_t offset, uint64_t 
   if (a.Tables == nullptr || table > a.TablesSize) return false;
   uint64_t room = a.TablesSize - table;
   return offset <= room && size <= room - offset;
-}
-
-// A directory whose entries all lie inside the file table.
-bool ReadDirectoryWithEntries(const ArchiveRecord& a, uint64_t offset, ArchiveDirectoryEntry* d) {
-  if (!ReadArchiveDirectoryEntry(a, offset, d)) return false;
-  if (a.FileTable > a.TablesSize) return false;
-  uint64_t room = a.TablesSize - a.FileTable;
-  if (d->FirstEntry > room) return false;
-  return d->Count <= (room - d->FirstEntry) / ArchiveFileEntrySize;
 }
 
 bool IsArchiveSeparator(uint32_t ch) { return ch == '\\' || ch == '/'; }
@@ -75,7 +69,7 @@ size_t LastSeparator(const ArchiveRecord& a, const std::string& text) {
 bool FindInDirectory(const ArchiveRecord& a, uint64_t directory, const ArchiveSearchName& search,
                      bool wantDirectory, ArchiveFileEntry* out) {
   ArchiveDirectoryEntry d;
-  if (!ReadDirectoryWithEntries(a, directory, &d)) return false;
+  if (!ReadArchiveDirectoryWithEntries(a, directory, &d)) return false;
   for (uint64_t i = 0; i < d.Count; i++) {
     ArchiveFileEntry e;
     if (!ReadArchiveFileEntry(a, d.FirstEntry + i * ArchiveFileEntrySize, &e)) return false;
@@ -93,23 +87,64 @@ void FailOpen(ArchiveRecord* a) {
   ClearArchive(a);
 }
 
+ArchiveHeader ParseHeader(const unsigned char* head) {
+  ArchiveHeader h;
+  h.Magic = LoadU16(head);
+  h.Version = LoadU16(head + 2);
+  h.TablesSize = LoadU32(head + 4);
+  h.DataOffset = LoadU64(head + 8);
+  h.TablesOffset = LoadU64(head + 16);
+  h.FileTableOffset = LoadU64(head + 24);
+  h.DirectoryTableOffset = LoadU64(head + 32);
+  h.CodePage = LoadU32(head + 40);
+  h.Flags = LoadU32(head + 44);
+  h.HuffmanSpan = head[48];
+  return h;
+}
+
+// The tables block: stored as it is, or Huffman-coded over an LZ stream that
+// runs to the end of the source; either way one run from position 0.
+bool DecodeTablesBlock(ArchiveRecord* a, const ArchiveSource& source) {
+  const ArchiveHeader& h = a->Header;
+  const ArchiveKey* key = a->NoKey ? nullptr : &a->Key;
+  if (h.TablesOffset > source.Size) return false;
+  const uint64_t stored = source.Size - h.TablesOffset;
+  if (h.Flags & ArchiveFlagPlainTables) {
+    if (h.TablesSize > stored) return false;
+    unsigned char* tables = AllocateArchiveBlock(a->Tables, h.TablesSize);
+    return tables != nullptr &&
+           ReadArchiveBytes(source, h.TablesOffset, tables, h.TablesSize, key, 0) == h.TablesSize;
+  }
+  std::unique_ptr<unsigned char[]> work;
+  const unsigned char* coded = ViewArchiveBytes(source, h.TablesOffset, stored, key, 0, work);
+  if (coded == nullptr) return false;
+  const size_t codedSize = static_cast<size_t>(stored);
+  const int64_t lzSize = HuffmanDecode(coded, codedSize, nullptr, 0);
+  std::unique_ptr<unsigned char[]> lz;
+  if (lzSize < 0 || AllocateArchiveBlock(lz, static_cast<uint64_t>(lzSize)) == nullptr ||
+      HuffmanDecode(coded, codedSize, lz.get(), static_cast<size_t>(lzSize)) != lzSize) {
+    return false;
+  }
+  work.reset();
+  if (LzDecode(lz.get(), static_cast<size_t>(lzSize), nullptr, 0) != h.TablesSize) return false;
+  unsigned char* tables = AllocateArchiveBlock(a->Tables, h.TablesSize);
+  return tables != nullptr &&
+         LzDecode(lz.get(), static_cast<size_t>(lzSize), tables, h.TablesSize) == h.TablesSize;
+}
+
 }  // namespace
 
 uint32_t Crc32(const void* data, size_t count) {
-  static const struct CrcTable {
-    uint32_t Values[256];
-    CrcTable() {
-      for (uint32_t i = 0; i < 256; i++) {
-        uint32_t c = i;
-        for (int k = 0; k < 8; k++) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        Values[i] = c;
-      }
-    }
-  } table;
-  const unsigned char* p = static_cast<const unsigned char*>(data);
-  uint32_t crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < count; i++) crc = table.Values[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
+  const Bytef* p = static_cast<const Bytef*>(data);
+  uLong crc = crc32(0L, Z_NULL, 0);
+  // zlib takes its lengths as uInt.
+  while (count > 0) {
+    uInt n = count > 0x40000000u ? 0x40000000u : static_cast<uInt>(count);
+    crc = crc32(crc, p, n);
+    p += n;
+    count -= n;
+  }
+  return static_cast<uint32_t>(crc);
 }
 
 void MakeArchiveKey(const char* keyString, size_t length, ArchiveKey* out) {
@@ -172,101 +207,96 @@ size_t ReadAndDescramble(void* destination, size_t size, PlainFile* file, const 
   return got;
 }
 
-int OpenArchiveFromFile(ArchiveRecord* archive, const char* path, const char* keyString) {
-  if (archive->File != nullptr) return -1;
-  archive->Header = ArchiveHeader{};
-  PlainFile* file = OpenPlainFile(path, 0, 1, 0);
-  if (file == nullptr) return -1;
-  archive->File = file;
-  archive->Path = path;
+unsigned char* AllocateArchiveBlock(std::unique_ptr<unsigned char[]>& block, uint64_t size) {
+  if (size >= SIZE_MAX) return nullptr;
+  block.reset(new (std::nothrow) unsigned char[static_cast<size_t>(size) + 1]);
+  return block.get();
+}
 
+ArchiveSource FileSource(PlainFile* file) {
+  ArchiveSource source;
+  source.File = file;
+  source.Size = file->Size;
+  return source;
+}
+
+ArchiveSource ImageSource(const unsigned char* image, uint64_t size) {
+  ArchiveSource source;
+  source.Image = image;
+  source.Size = size;
+  return source;
+}
+
+uint64_t ReadArchiveBytes(const ArchiveSource& source, uint64_t at, void* destination,
+                          uint64_t size, const ArchiveKey* key, int64_t position) {
+  if (at > source.Size) return 0;
+  if (size > source.Size - at) size = source.Size - at;
+  if (source.Image == nullptr) {
+    if (source.File->Position != at) SeekPlainFile(source.File, static_cast<int64_t>(at), 0);
+    return ReadAndDescramble(destination, static_cast<size_t>(size), source.File, key, position);
+  }
+  std::memcpy(destination, source.Image + at, static_cast<size_t>(size));
+  if (key != nullptr) XorArchiveData(destination, static_cast<size_t>(size), position, *key);
+  return size;
+}
+
+const unsigned char* ViewArchiveBytes(const ArchiveSource& source, uint64_t at, uint64_t size,
+                                      const ArchiveKey* key, int64_t position,
+                                      std::unique_ptr<unsigned char[]>& work) {
+  if (at > source.Size || size > source.Size - at) return nullptr;
+  if (source.Image != nullptr && key == nullptr) return source.Image + at;
+  unsigned char* out = AllocateArchiveBlock(work, size);
+  if (out == nullptr || ReadArchiveBytes(source, at, out, size, key, position) != size) {
+    return nullptr;
+  }
+  return out;
+}
+
+bool IsArchiveInUse(const ArchiveRecord& archive) {
+  return archive.File != nullptr || archive.Image != nullptr;
+}
+
+void SetArchiveRecordKey(ArchiveRecord* archive, const char* keyString) {
   const char* key = keyString != nullptr ? keyString : DefaultArchiveKeyString;
   size_t keyLength = strnlen(key, ArchiveKeyStringMax);
   std::memcpy(archive->KeyString, key, keyLength);
   archive->KeyString[keyLength] = '\0';
   archive->KeyStringLength = static_cast<int>(keyLength);
   MakeArchiveKey(archive->KeyString, keyLength, &archive->Key);
+}
 
+bool ReadArchiveTables(ArchiveRecord* archive, const ArchiveSource& source) {
   unsigned char head[ArchiveHeaderSize];
-  if (ReadAndDescramble(head, 4, file, nullptr, 0) != 4 || LoadU16(head) != ArchiveMagic ||
+  if (ReadArchiveBytes(source, 0, head, 4, nullptr, 0) != 4 || LoadU16(head) != ArchiveMagic ||
       LoadU16(head + 2) != ArchiveVersion) {
-    FailOpen(archive);
-    return -1;
+    return false;
   }
-  if (ReadAndDescramble(head + 4, ArchiveHeaderSize - 4, file, nullptr, 0) !=
+  if (ReadArchiveBytes(source, 4, head + 4, ArchiveHeaderSize - 4, nullptr, 0) !=
       ArchiveHeaderSize - 4) {
-    FailOpen(archive);
-    return -1;
+    return false;
   }
-  ArchiveHeader& h = archive->Header;
-  h.Magic = LoadU16(head);
-  h.Version = LoadU16(head + 2);
-  h.TablesSize = LoadU32(head + 4);
-  h.DataOffset = LoadU64(head + 8);
-  h.TablesOffset = LoadU64(head + 16);
-  h.FileTableOffset = LoadU64(head + 24);
-  h.DirectoryTableOffset = LoadU64(head + 32);
-  h.CodePage = LoadU32(head + 40);
-  h.Flags = LoadU32(head + 44);
-  h.HuffmanSpan = head[48];
-  archive->NoKey = (h.Flags & ArchiveFlagNoKey) ? 1 : 0;
-  archive->CodePage = AcceptCodePage(h.CodePage);
-  const ArchiveKey* tablesKey = archive->NoKey ? nullptr : &archive->Key;
-
-  if (h.TablesOffset > file->Size) {
-    FailOpen(archive);
-    return -1;
-  }
-  uint64_t stored = file->Size - h.TablesOffset;
-  SeekPlainFile(file, static_cast<int64_t>(h.TablesOffset), 0);
-  if (h.Flags & ArchiveFlagPlainTables) {
-    if (h.TablesSize > stored) {
-      FailOpen(archive);
-      return -1;
-    }
-    archive->Tables.reset(new (std::nothrow) unsigned char[h.TablesSize + 1]);
-    if (archive->Tables == nullptr || ReadAndDescramble(archive->Tables.get(), h.TablesSize, file,
-                                                        tablesKey, 0) != h.TablesSize) {
-      FailOpen(archive);
-      return -1;
-    }
-  } else {
-    std::unique_ptr<unsigned char[]> coded(new (std::nothrow) unsigned char[stored + 1]);
-    if (coded == nullptr || ReadAndDescramble(coded.get(), stored, file, tablesKey, 0) != stored) {
-      FailOpen(archive);
-      return -1;
-    }
-    int64_t lzSize = HuffmanDecode(coded.get(), stored, nullptr, 0);
-    if (lzSize < 0) {
-      FailOpen(archive);
-      return -1;
-    }
-    std::unique_ptr<unsigned char[]> lz(new (std::nothrow) unsigned char[lzSize + 1]);
-    if (lz == nullptr ||
-        HuffmanDecode(coded.get(), stored, lz.get(), static_cast<size_t>(lzSize)) != lzSize) {
-      FailOpen(archive);
-      return -1;
-    }
-    coded.reset();
-    if (LzDecode(lz.get(), static_cast<size_t>(lzSize), nullptr, 0) != h.TablesSize) {
-      FailOpen(archive);
-      return -1;
-    }
-    archive->Tables.reset(new (std::nothrow) unsigned char[h.TablesSize + 1]);
-    if (archive->Tables == nullptr ||
-        LzDecode(lz.get(), static_cast<size_t>(lzSize), archive->Tables.get(), h.TablesSize) !=
-            h.TablesSize) {
-      FailOpen(archive);
-      return -1;
-    }
-  }
-  archive->TablesSize = h.TablesSize;
+  archive->Header = ParseHeader(head);
+  archive->NoKey = (archive->Header.Flags & ArchiveFlagNoKey) ? 1 : 0;
+  archive->CodePage = AcceptCodePage(archive->Header.CodePage);
+  if (!DecodeTablesBlock(archive, source)) return false;
+  archive->TablesSize = archive->Header.TablesSize;
   archive->NameTable = 0;
-  archive->FileTable = h.FileTableOffset;
-  archive->DirectoryTable = h.DirectoryTableOffset;
+  archive->FileTable = archive->Header.FileTableOffset;
+  archive->DirectoryTable = archive->Header.DirectoryTableOffset;
   archive->CurrentDirectory = 0;
   ArchiveDirectoryEntry root;
-  if (!ReadDirectoryWithEntries(*archive, 0, &root)) {
+  return ReadArchiveDirectoryWithEntries(*archive, 0, &root);
+}
+
+int OpenArchiveFromFile(ArchiveRecord* archive, const char* path, const char* keyString) {
+  if (IsArchiveInUse(*archive)) return -1;
+  archive->Header = ArchiveHeader{};
+  PlainFile* file = OpenPlainFile(path, 0, 1, 0);
+  if (file == nullptr) return -1;
+  archive->File = file;
+  archive->Path = path;
+  SetArchiveRecordKey(archive, keyString);
+  if (!ReadArchiveTables(archive, FileSource(file))) {
     FailOpen(archive);
     return -1;
   }
@@ -274,13 +304,25 @@ int OpenArchiveFromFile(ArchiveRecord* archive, const char* path, const char* ke
 }
 
 int CloseArchive(ArchiveRecord* archive) {
-  if (archive->File == nullptr) return 0;
-  ClosePlainFile(archive->File);
+  if (!IsArchiveInUse(*archive)) return 0;
+  if (archive->InMemory) {
+    ReleaseArchiveImage(archive);
+  } else {
+    ClosePlainFile(archive->File);
+  }
   ClearArchive(archive);
   return 0;
 }
 
 void ClearArchive(ArchiveRecord* archive) { *archive = ArchiveRecord{}; }
+
+bool IsPartialHuffmanSpan(const ArchiveHeader& header, uint64_t carried) {
+  return header.HuffmanSpan != ArchiveWholeSpan && carried > HuffmanSpanBytes(header) * 2;
+}
+
+uint64_t HuffmanSpanBytes(const ArchiveHeader& header) {
+  return uint64_t{header.HuffmanSpan} * 1024;
+}
 
 bool ReadArchiveFileEntry(const ArchiveRecord& a, uint64_t offset, ArchiveFileEntry* out) {
   if (!InTables(a, a.FileTable, offset, ArchiveFileEntrySize)) return false;
@@ -306,6 +348,15 @@ bool ReadArchiveDirectoryEntry(const ArchiveRecord& a, uint64_t offset,
   out->Count = LoadU64(p + 16);
   out->FirstEntry = LoadU64(p + 24);
   return true;
+}
+
+bool ReadArchiveDirectoryWithEntries(const ArchiveRecord& a, uint64_t offset,
+                                     ArchiveDirectoryEntry* out) {
+  if (!ReadArchiveDirectoryEntry(a, offset, out)) return false;
+  if (a.FileTable > a.TablesSize) return false;
+  uint64_t room = a.TablesSize - a.FileTable;
+  if (out->FirstEntry > room) return false;
+  return out->Count <= (room - out->FirstEntry) / ArchiveFileEntrySize;
 }
 
 bool ReadArchiveName(const ArchiveRecord& a, uint64_t nameOffset, bool upperCase,
@@ -363,16 +414,18 @@ bool ArchiveNameMatches(const ArchiveRecord& a, uint64_t nameOffset,
 }
 
 int EnterArchiveDir(ArchiveRecord* archive, const ArchiveSearchName& search) {
+  WaitArchiveIdle(archive);
   ArchiveFileEntry e;
   if (!FindInDirectory(*archive, archive->CurrentDirectory, search, true, &e)) return -1;
   ArchiveDirectoryEntry d;
-  if (!ReadDirectoryWithEntries(*archive, e.DataOffset, &d)) return -1;
+  if (!ReadArchiveDirectoryWithEntries(*archive, e.DataOffset, &d)) return -1;
   archive->CurrentDirectory = e.DataOffset;
   return 0;
 }
 
 int ChangeArchiveDir(ArchiveRecord* archive, const std::string& path, int restoreOnFailure,
                      ArchiveSearchName* out) {
+  WaitArchiveIdle(archive);
   if (TextIs(*archive, path, ".")) return 0;
   if (TextIs(*archive, path, "\\") || TextIs(*archive, path, "/")) {
     archive->CurrentDirectory = 0;
@@ -382,7 +435,7 @@ int ChangeArchiveDir(ArchiveRecord* archive, const std::string& path, int restor
     ArchiveDirectoryEntry current, parent;
     if (!ReadArchiveDirectoryEntry(*archive, archive->CurrentDirectory, &current) ||
         current.Parent == ArchiveNone ||
-        !ReadDirectoryWithEntries(*archive, current.Parent, &parent)) {
+        !ReadArchiveDirectoryWithEntries(*archive, current.Parent, &parent)) {
       return -1;
     }
     archive->CurrentDirectory = current.Parent;
@@ -421,6 +474,7 @@ int ChangeArchiveDir(ArchiveRecord* archive, const std::string& path, int restor
 
 bool FindArchiveEntry(ArchiveRecord* archive, const std::string& path, ArchiveFileEntry* entry,
                       uint64_t* directory) {
+  WaitArchiveIdle(archive);
   const uint64_t saved = archive->CurrentDirectory;
   ArchiveSearchName search;
   size_t consumed = 0;

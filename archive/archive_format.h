@@ -82,7 +82,8 @@ struct ArchiveSearchName {
 struct ArchiveRecord {
   ArchiveHeader Header{};
   uint32_t CodePage = 0;
-  PlainFile* File = nullptr;
+  PlainFile* File = nullptr;    // an archive read from its file
+  unsigned char* Image = nullptr;  // an archive held whole in memory: the image streams read
   std::unique_ptr<unsigned char[]> Tables;  // the decoded tables block
   uint64_t TablesSize = 0;
   uint64_t NameTable = 0, FileTable = 0, DirectoryTable = 0;  // positions in the block
@@ -92,7 +93,26 @@ struct ArchiveRecord {
   ArchiveKey Key{};
   char KeyString[ArchiveKeyStringMax + 1] = {};
   int KeyStringLength = 0;
+  // Held in memory.
+  int InMemory = 0;
+  int FromCaller = 0;  // the image came from the caller; 0 when read from a file here
+  uint64_t ImageSize = 0;
+  int Copied = 0;         // the record holds its own copy of the caller's image
+  int LeftScrambled = 0;  // file data stays scrambled in the image and is descrambled per read
+  const void* CallerImage = nullptr;            // the caller's image when a copy was made
+  std::unique_ptr<unsigned char[]> OwnedImage;  // a copy, or an image read from a file
+  int LoadPending = 0;  // a whole-file load still has to be finished
+  PlainFile* LoadFile = nullptr;
 };
+
+// Where an archive's stored bytes are read from: its file, or its image in memory.
+struct ArchiveSource {
+  PlainFile* File = nullptr;
+  const unsigned char* Image = nullptr;
+  uint64_t Size = 0;  // of the file or the image
+};
+ArchiveSource FileSource(PlainFile* file);
+ArchiveSource ImageSource(const unsigned char* image, uint64_t size);
 
 uint32_t Crc32(const void* data, size_t count);
 
@@ -111,15 +131,44 @@ void XorArchiveData(void* buffer, size_t size, int64_t position, const ArchiveKe
 size_t ReadAndDescramble(void* destination, size_t size, PlainFile* file, const ArchiveKey* key,
                          int64_t position);
 
+// A buffer of `size` bytes (one spare, so an empty one is not null); null when
+// it cannot be had. Sizes come from archives, so failure is an answer, not a fault.
+unsigned char* AllocateArchiveBlock(std::unique_ptr<unsigned char[]>& block, uint64_t size);
+// Reads `size` bytes at `at` of the source, descrambled (when a key is given)
+// as a run from `position`. Returns the bytes delivered: fewer past the source's end.
+uint64_t ReadArchiveBytes(const ArchiveSource& source, uint64_t at, void* destination,
+                          uint64_t size, const ArchiveKey* key, int64_t position);
+// The same bytes as one readable block: straight from an image when nothing is
+// to be descrambled, else read into `work`. null when they do not fit the
+// source or the work buffer cannot be had.
+const unsigned char* ViewArchiveBytes(const ArchiveSource& source, uint64_t at, uint64_t size,
+                                      const ArchiveKey* key, int64_t position,
+                                      std::unique_ptr<unsigned char[]>& work);
+
 // 0, or -1 (the record is then left clear). The record must be clear.
 int OpenArchiveFromFile(ArchiveRecord* archive, const char* path, const char* keyString);
+// True when the record holds an open archive, from a file or in memory.
+bool IsArchiveInUse(const ArchiveRecord& archive);
+// Keeps the key string (the default one for null), cut to 63 bytes, and makes the archive's key.
+void SetArchiveRecordKey(ArchiveRecord* archive, const char* keyString);
+// Reads the header and decodes the tables block from the source: false for
+// anything that is not a whole archive of this format.
+bool ReadArchiveTables(ArchiveRecord* archive, const ArchiveSource& source);
 int CloseArchive(ArchiveRecord* archive);
 void ClearArchive(ArchiveRecord* archive);
+// Whether the Huffman layer over `carried` bytes codes only their head and
+// tail (the header's span each) and stores the middle uncoded.
+bool IsPartialHuffmanSpan(const ArchiveHeader& header, uint64_t carried);
+// Bytes of the head and of the tail that a partial span codes.
+uint64_t HuffmanSpanBytes(const ArchiveHeader& header);
 
 // Reading the tables; false for an offset outside the block.
 bool ReadArchiveFileEntry(const ArchiveRecord& archive, uint64_t offset, ArchiveFileEntry* out);
 bool ReadArchiveDirectoryEntry(const ArchiveRecord& archive, uint64_t offset,
                                ArchiveDirectoryEntry* out);
+// A directory whose entries all lie inside the file table.
+bool ReadArchiveDirectoryWithEntries(const ArchiveRecord& archive, uint64_t offset,
+                                     ArchiveDirectoryEntry* out);
 // A name from the name table in the archive's code page: the upper-case form
 // or the name as stored, up to its first zero character.
 bool ReadArchiveName(const ArchiveRecord& archive, uint64_t nameOffset, bool upperCase,

@@ -1,9 +1,9 @@
 #include "archive/archive_stream.h"
 
 #include <cstring>
-#include <new>
 
 #include "archive/archive_decoders.h"
+#include "archive/archive_memory.h"
 #include "archive/plain_file.h"
 
 namespace {
@@ -13,8 +13,7 @@ constexpr uint64_t MaxDecodedSize = 0xFFFFFFFFu;
 
 unsigned char* Allocate(std::unique_ptr<unsigned char[]>& buffer, uint64_t size) {
   if (size > MaxDecodedSize * 2) return nullptr;
-  buffer.reset(new (std::nothrow) unsigned char[static_cast<size_t>(size) + 1]);
-  return buffer.get();
+  return AllocateArchiveBlock(buffer, size);
 }
 
 int FailStream(ArchiveStream* stream) {
@@ -23,39 +22,83 @@ int FailStream(ArchiveStream* stream) {
   return -1;
 }
 
-// Whether a Huffman layer carrying `coded` bytes can be what the archive file
-// holds: its code and uncoded middle must fit, and every byte the code gives
-// takes one bit at least. Checked before the buffers are allocated.
+// The archive's file through this stream's own handle, or the archive's image.
+ArchiveSource SourceOf(const ArchiveStream* s) {
+  if (s->Archive->InMemory) return ImageSource(s->Archive->Image, s->Archive->ImageSize);
+  return FileSource(s->OwnFile);
+}
+
+// The key stored bytes are read with: none for an unscrambled archive or an
+// image descrambled in place.
+const ArchiveKey* ReadKeyOf(const ArchiveStream* s) {
+  if (s->NoKey || (s->Archive->InMemory && !s->Archive->LeftScrambled)) return nullptr;
+  return &s->Key;
+}
+
+// Whether a Huffman layer carrying `coded` bytes can be what the source holds:
+// its code and uncoded middle must fit, and every byte the code gives takes
+// one bit at least. Checked before the buffers are allocated.
 bool HuffmanLayerFits(const ArchiveStream* s, uint64_t coded, uint64_t available) {
   const uint64_t h = s->Entry.HuffmanSize;
-  const uint64_t span = uint64_t{s->Archive->Header.HuffmanSpan} * 1024;
-  const bool partial = s->Archive->Header.HuffmanSpan != ArchiveWholeSpan && coded > span * 2;
+  const uint64_t span = HuffmanSpanBytes(s->Archive->Header);
   if (h > available || coded > MaxDecodedSize) return false;
-  if (partial) return coded - span * 2 <= available - h && span * 2 <= h * 8;
+  if (IsPartialHuffmanSpan(s->Archive->Header, coded)) {
+    return coded - span * 2 <= available - h && span * 2 <= h * 8;
+  }
   return coded <= h * 8;
 }
 
-// Reads the Huffman code of `coded` bytes (the whole file, or its LZ stream)
-// into `out`, together with the uncoded middle when the span covers only the
-// head and the tail. `available` is what the archive file holds from the data on.
-bool ReadHuffmanLayer(ArchiveStream* s, uint64_t coded, unsigned char* out, uint64_t available) {
+// Decodes the Huffman code of `coded` bytes (the whole file, or its LZ stream)
+// into `out`, and puts the uncoded middle between the head and the tail when
+// the span covers only those.
+bool ReadHuffmanLayer(ArchiveStream* s, uint64_t coded, unsigned char* out) {
+  const ArchiveSource source = SourceOf(s);
+  const ArchiveKey* key = ReadKeyOf(s);
   const uint64_t h = s->Entry.HuffmanSize;
-  const uint64_t span = uint64_t{s->Archive->Header.HuffmanSpan} * 1024;
-  const bool partial = s->Archive->Header.HuffmanSpan != ArchiveWholeSpan && coded > span * 2;
-  const uint64_t middle = partial ? coded - span * 2 : 0;
-  if (!HuffmanLayerFits(s, coded, available)) return false;
-  unsigned char* code = Allocate(s->Work, h);
-  if (code == nullptr) return false;
-  const ArchiveKey* key = s->NoKey ? nullptr : &s->Key;
   const uint64_t size = s->Entry.Size;
-  if (ReadAndDescramble(code, h, s->OwnFile, key, static_cast<int64_t>(size)) != h) return false;
-  const uint64_t expected = partial ? span * 2 : coded;
-  if (HuffmanDecode(code, h, nullptr, 0) != static_cast<int64_t>(expected)) return false;
-  if (HuffmanDecode(code, h, out, coded) != static_cast<int64_t>(expected)) return false;
-  if (partial) {
-    std::memmove(out + coded - span, out + span, span);
-    if (ReadAndDescramble(out + span, middle, s->OwnFile, key, static_cast<int64_t>(size + h)) !=
-        middle) {
+  const uint64_t span = HuffmanSpanBytes(s->Archive->Header);
+  const bool partial = IsPartialHuffmanSpan(s->Archive->Header, coded);
+  const unsigned char* code =
+      ViewArchiveBytes(source, s->DataPosition, h, key, static_cast<int64_t>(size), s->Work);
+  if (code == nullptr) return false;
+  const int64_t expected = static_cast<int64_t>(partial ? span * 2 : coded);
+  if (HuffmanDecode(code, h, nullptr, 0) != expected) return false;
+  if (HuffmanDecode(code, h, out, coded) != expected) return false;
+  s->Work.reset();
+  if (!partial) return true;
+  const uint64_t middle = coded - span * 2;
+  std::memmove(out + coded - span, out + span, span);
+  return ReadArchiveBytes(source, s->DataPosition + h, out + span, middle, key,
+                          static_cast<int64_t>(size + h)) == middle;
+}
+
+// Decodes a coded file whole into the stream's buffer. The Huffman layer, when
+// there is one, carries the file itself or its LZ stream.
+bool DecodeStreamFile(ArchiveStream* s, uint64_t available) {
+  const ArchiveFileEntry& e = s->Entry;
+  const bool lz = e.LzSize != ArchiveNone;
+  const bool huffman = e.HuffmanSize != ArchiveNone;
+  const uint64_t carried = lz ? e.LzSize : e.Size;
+  if (e.Size > MaxDecodedSize) return false;
+  if (huffman ? !HuffmanLayerFits(s, carried, available) : carried > available) return false;
+  std::unique_ptr<unsigned char[]> lzStream;
+  const unsigned char* lzBytes = nullptr;
+  if (huffman) {
+    unsigned char* out = Allocate(lz ? lzStream : s->Decoded, carried);
+    if (out == nullptr || !ReadHuffmanLayer(s, carried, out)) return false;
+    lzBytes = out;
+  } else {
+    lzBytes = ViewArchiveBytes(SourceOf(s), s->DataPosition, carried, ReadKeyOf(s),
+                               static_cast<int64_t>(e.Size), s->Work);
+    if (lzBytes == nullptr) return false;
+  }
+  if (lz) {
+    const size_t lzSize = static_cast<size_t>(e.LzSize);
+    if (LzDecode(lzBytes, lzSize, nullptr, 0) != static_cast<int64_t>(e.Size)) return false;
+    unsigned char* out = Allocate(s->Decoded, e.Size);
+    if (out == nullptr ||
+        LzDecode(lzBytes, lzSize, out, static_cast<size_t>(e.Size)) !=
+            static_cast<int64_t>(e.Size)) {
       return false;
     }
   }
@@ -67,11 +110,14 @@ bool ReadHuffmanLayer(ArchiveStream* s, uint64_t coded, unsigned char* out, uint
 
 int ArchiveStreamOpen(ArchiveStream* stream, ArchiveRecord* archive, const std::string& path,
                       int async) {
+  WaitArchiveIdle(archive);
   *stream = ArchiveStream{};
   stream->Archive = archive;
   stream->Async = async;
-  stream->OwnFile = OpenPlainFile(archive->Path.c_str(), 0, 1, 0);
-  if (stream->OwnFile == nullptr) return FailStream(stream);
+  if (!archive->InMemory) {
+    stream->OwnFile = OpenPlainFile(archive->Path.c_str(), 0, 1, 0);
+    if (stream->OwnFile == nullptr) return FailStream(stream);
+  }
   uint64_t directory = 0;
   if (!FindArchiveEntry(archive, path, &stream->Entry, &directory)) return FailStream(stream);
   stream->NoKey = archive->NoKey;
@@ -82,59 +128,17 @@ int ArchiveStreamOpen(ArchiveStream* stream, ArchiveRecord* archive, const std::
     }
     MakeArchiveKey(keyString.data(), keyString.size(), &stream->Key);
   }
-
   const ArchiveFileEntry& e = stream->Entry;
-  const uint64_t fileSize = stream->OwnFile->Size;
+  const uint64_t sourceSize = SourceOf(stream).Size;
   const uint64_t base = archive->Header.DataOffset;
-  if (base > fileSize || e.DataOffset > fileSize - base) return FailStream(stream);
-  const uint64_t d = base + e.DataOffset;
-  const uint64_t available = fileSize - d;
-  stream->DataPosition = d;
-  const bool lz = e.LzSize != ArchiveNone;
-  const bool huffman = e.HuffmanSize != ArchiveNone;
-  if (!lz && !huffman) {
-    if (e.Size > available) return FailStream(stream);
-    return 0;
+  if (base > sourceSize || e.DataOffset > sourceSize - base) return FailStream(stream);
+  stream->DataPosition = base + e.DataOffset;
+  const uint64_t available = sourceSize - stream->DataPosition;
+  if (e.LzSize == ArchiveNone && e.HuffmanSize == ArchiveNone) {
+    // A stored file is read on demand.
+    return e.Size > available ? FailStream(stream) : 0;
   }
-  if (e.Size > MaxDecodedSize) return FailStream(stream);
-  SeekPlainFile(stream->OwnFile, static_cast<int64_t>(d), 0);
-  const ArchiveKey* key = stream->NoKey ? nullptr : &stream->Key;
-  const size_t size = static_cast<size_t>(e.Size);
-
-  if (lz && !huffman) {
-    if (e.LzSize > available) return FailStream(stream);
-    unsigned char* work = Allocate(stream->Work, e.LzSize);
-    if (work == nullptr ||
-        ReadAndDescramble(work, e.LzSize, stream->OwnFile, key, static_cast<int64_t>(e.Size)) !=
-            e.LzSize ||
-        LzDecode(work, e.LzSize, nullptr, 0) != static_cast<int64_t>(e.Size)) {
-      return FailStream(stream);
-    }
-    unsigned char* out = Allocate(stream->Decoded, e.Size);
-    if (out == nullptr || LzDecode(work, e.LzSize, out, size) != static_cast<int64_t>(e.Size)) {
-      return FailStream(stream);
-    }
-  } else if (!lz) {
-    if (!HuffmanLayerFits(stream, e.Size, available)) return FailStream(stream);
-    unsigned char* out = Allocate(stream->Decoded, e.Size);
-    if (out == nullptr || !ReadHuffmanLayer(stream, e.Size, out, available)) {
-      return FailStream(stream);
-    }
-  } else {
-    if (!HuffmanLayerFits(stream, e.LzSize, available)) return FailStream(stream);
-    std::unique_ptr<unsigned char[]> lzStream;
-    unsigned char* coded = Allocate(lzStream, e.LzSize);
-    if (coded == nullptr || !ReadHuffmanLayer(stream, e.LzSize, coded, available) ||
-        LzDecode(coded, e.LzSize, nullptr, 0) != static_cast<int64_t>(e.Size)) {
-      return FailStream(stream);
-    }
-    unsigned char* out = Allocate(stream->Decoded, e.Size);
-    if (out == nullptr || LzDecode(coded, e.LzSize, out, size) != static_cast<int64_t>(e.Size)) {
-      return FailStream(stream);
-    }
-  }
-  stream->Work.reset();
-  return 0;
+  return DecodeStreamFile(stream, available) ? 0 : FailStream(stream);
 }
 
 size_t ArchiveStreamRead(ArchiveStream* stream, void* destination, size_t count) {
@@ -148,12 +152,10 @@ size_t ArchiveStreamRead(ArchiveStream* stream, void* destination, size_t count)
   if (stream->Decoded != nullptr) {
     std::memcpy(destination, stream->Decoded.get() + stream->Position, count);
   } else {
-    const uint64_t at = stream->DataPosition + stream->Position;
-    if (stream->OwnFile->Position != at)
-      SeekPlainFile(stream->OwnFile, static_cast<int64_t>(at), 0);
-    count = ReadAndDescramble(destination, count, stream->OwnFile,
-                              stream->NoKey ? nullptr : &stream->Key,
-                              static_cast<int64_t>(size + stream->Position));
+    count = static_cast<size_t>(ReadArchiveBytes(SourceOf(stream),
+                                                 stream->DataPosition + stream->Position,
+                                                 destination, count, ReadKeyOf(stream),
+                                                 static_cast<int64_t>(size + stream->Position)));
   }
   stream->Eof = 0;
   stream->Position += count;

@@ -1,6 +1,5 @@
 #include "archive/file_access.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -8,6 +7,7 @@
 #include "archive/archive_layer.h"
 #include "archive/plain_file.h"
 #include "platform/data_stream.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -169,7 +169,10 @@ bool AppendComponents(const char* text, bool backslashSeparates, std::string& ou
 
 }  // namespace
 
-void WriteLogLine(const char* text) { std::fprintf(stderr, "%s\n", text); }
+void WriteLogLine(const char* text) {
+  WriteLogText(text);
+  WriteLogText("\n");
+}
 
 // ---- settings --------------------------------------------------------------------------------
 
@@ -300,8 +303,8 @@ int MakeFullPath(const char* name, std::string& out, const char* baseDir) {
 
 int InitFileAccess() {
   if (FileAccessInitialised) return -1;
-  std::fprintf(stderr, "ファイルアクセス処理の初期化...");
-  std::fprintf(stderr, "成功\n");
+  WriteLogText("ファイルアクセス処理の初期化...");
+  WriteLogLine("成功");
   FileAccessInitialised = true;
   return 0;
 }

@@ -110,7 +110,7 @@ int FreeMemoryStream(MemoryStream* stream);
 // is longer than 1535 bytes or the result does not fit FullPathCapacity.
 int MakeFullPath(const char* name, std::string& out, const char* baseDir);
 
-// One line of the layer's log (standard error).
+// One line of the layer's log: the platform's log, which is written only while it is switched on.
 void WriteLogLine(const char* text);
 
 // ---- start and end ---------------------------------------------------------------------

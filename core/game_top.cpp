@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "archive/archive_layer.h"
 #include "archive/file_access.h"
 #include "core/fade_text.h"
 #include "core/game_scene.h"
@@ -31,9 +32,26 @@ void EnsureFolder(const char* name) {
   }
 }
 
-// Escape quits and Space returns to the title, in every screen.
+// The folder the program started in; the data layers return to it at exit.
+char StartFolder[FullPathCapacity] = {};
+
+// The data layers start around the platform and end before it, so every file
+// handle is released and every archive closed before the program exits.
+void StartDataLayers() {
+  InitArchiveLayer();
+  SetUserStreamOps(nullptr);
+  GetCurrentDir(StartFolder, sizeof StartFolder);
+}
+
+void EndDataLayers() {
+  TerminateFileAccess();
+  ChangeCurrentDir(StartFolder);
+  TerminateArchiveLayer();
+}
+
 }  // namespace
 
+// Escape quits and Space returns to the title, in every screen.
 void CheckQuitKeys() {
   if (IsKeyDown(KeyEscape) == 1) ChangeScene(SceneQuit);
   if (IsKeyDown(KeySpace) == 1) ChangeScene(SceneTitle);
@@ -72,10 +90,16 @@ int GameMain() {
     SetWindowedMode(1);
   }
   SetScreenMode(640, 480, 16, 60);
-  if (InitPlatform() == -1) return -1;
+  StartDataLayers();
+  if (InitPlatform() == -1) {
+    EndDataLayers();
+    return -1;
+  }
+  InitFileAccess();
   EnsureFolder("file");
   EnsureFolder("replay");
   RunGame();
+  EndDataLayers();
   EndPlatform();
   return 0;
 }

@@ -93,8 +93,6 @@ void ToggleFullScreen() {
 
 SDL_Window* PlatformWindow() { return MainWindow; }
 
-int SetLogFileEnabled(int) { return 0; }
-
 int SetWindowedMode(int windowed) {
   bool want = windowed != 0;
   if (MainWindow != nullptr && want != WindowedRequest) {
