@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bullet_fixture.h"
 #include "emission_fixture.h"
 
 namespace emission_test {
@@ -23,6 +24,16 @@ struct Row {
   std::function<bool(const Bullet&)> Keep;
   std::function<Wants(const Emission&)> Expect;
 };
+
+// Kind 34 rides socket 0 of a carrier that runs no code of its own; the
+// carrier is the enemy followed.
+Enemy* SpawnTurretOnStillCarrier(double x, double y) {
+  Enemy* parent = bullet_test::AddBareEnemy(x, y);
+  parent->Kind = 999;
+  parent->Phase = 1;
+  SpawnChildEnemy(34, parent, x - 140, y, 0, 0);
+  return parent;
+}
 
 const char* const ModeNames[] = {"HEAVEN", "ORIGINAL", "HELL", "ACCEL"};
 
@@ -440,11 +451,308 @@ void AddStage3Kinds(std::vector<Row>& rows) {
   }
 }
 
+// RandomUpTo draws from the generator as it stood before a frame.
+struct Replay {
+  explicit Replay(const RandomState& from) {
+    GetRandomState(&keep_);
+    SetRandomState(from);
+  }
+  ~Replay() { SetRandomState(keep_); }
+  int Rr(int n) {
+    const int a = static_cast<int>(RandomUpTo(n));
+    const int b = static_cast<int>(RandomUpTo(n));
+    return a - b;
+  }
+  RandomState keep_;
+};
+
+// Kinds 25 to 34: the stage-4 and stage-5 set.
+void AddStage45Kinds(std::vector<Row>& rows) {
+  const int glide = FoundSpentOn(8.5, 0.2);  // kinds 25 and 28 end their glide here
+  for (int m = 0; m < 4; m++) {
+    const std::string mode = ModeNames[m];
+    // EnemyKind25's twin rotating emitters: the frame after the glide, and
+    // the first volley of the second period (r = 1).
+    for (int r : {0, 1}) {
+      const int at = glide + 1 + 35 * r;
+      rows.push_back({"kind 25 period " + std::to_string(r) + " " + mode, 25, m, 4, 320, -60, 0,
+                      260, 420, at, at, {}, [m, r](const Emission& e) {
+                        const double step = m == 2 ? 24 : 30;
+                        const int n = m == 2 ? 3 : 2;
+                        const double d = m == 2 ? 1 : m == 1 ? 3 : 2;
+                        const double v = (m == 0 || m == 3) ? 3.3 : 4.3;
+                        const double x = e.EnemyX, y = e.EnemyY;
+                        Wants w;
+                        for (double o = 0; o < 360; o += step) {
+                          AddFan(w, 0, o - 11 * r + 60, n, d, v, x - 64 + 20 * Cos(o + 5 * r),
+                                 y - 40 + 20 * Sin(o + 15 * r + 60));
+                          AddFan(w, 0, o + 11 * r - 60, n, d, v, x + 64 + 20 * Cos(o - 5 * r),
+                                 y - 40 + 20 * Sin(o - 15 * r - 60));
+                        }
+                        return w;
+                      }});
+    }
+    // EnemyKind25's aimed double fans: five periods end on call 171, the
+    // rest is 60 frames, then the shared counter waits for a multiple of N.
+    {
+      const int every = m == 0 ? 18 : 13;
+      const int at = glide + 171 + 60 + ((171 + every - 1) / every * every - 171);
+      rows.push_back({"kind 25 fans " + mode, 25, m, 4, 320, -60, 0, 260, 420, glide + 172, at, {},
+                      [m](const Emission& e) {
+                        const double a = AimFrom(e.EnemyX, e.EnemyY);
+                        const double x = e.EnemyX, y = e.EnemyY;
+                        Wants w;
+                        if (m == 0) {
+                          AddFan(w, 12, a, 7, 21, 3.5, x, y);
+                          AddFan(w, 13, a, 7, 21, 2.5, x, y);
+                        } else if (m == 2) {
+                          AddFan(w, 12, a, 15, 15, 4.5, x, y);
+                          AddFan(w, 13, a, 15, 15, 3.5, x, y);
+                          AddFan(w, 12, a, 15, 15, 3.0, x, y);
+                          AddFan(w, 13, a, 15, 15, 2.5, x, y);
+                        } else {
+                          AddFan(w, 12, a, 11, 17, 4.5, x, y);
+                          AddFan(w, 13, a, 11, 17, 3.5, x, y);
+                        }
+                        return w;
+                      }});
+    }
+    // EnemyKind26: the 31st frame, from its one muzzle along the snapped facing.
+    rows.push_back({"kind 26 " + mode, 26, m, 4, 320, 150, 0, 260, 420, 1, 31, {},
+                    [m](const Emission& e) {
+                      const double t = AimFrom(e.EnemyX, e.EnemyY);
+                      const double s = 15 * std::trunc(TurnTimes(t, t, 2, 31) / 15);
+                      const double x = e.EnemyX + 48 * Cos(s), y = e.EnemyY + 48 * Sin(s);
+                      if (m == 0) return Wants{{1, s - 5, 3.2, x, y}, {1, s + 5, 3.2, x, y}, {1, s, 3.5, x, y}};
+                      if (m == 2)
+                        return Wants{{1, s - 20, 4.1, x, y}, {1, s + 20, 4.1, x, y}, {1, s - 5, 4.2, x, y},
+                                     {1, s + 5, 4.2, x, y},  {1, s, 4.5, x, y}};
+                      return Wants{{1, s - 5, 4.2, x, y}, {1, s + 5, 4.2, x, y}, {1, s, 4.5, x, y}};
+                    }});
+    // EnemyKind27 with no route: the 91st frame, along the turret snapped to
+    // 12 directions, from its two barrels.
+    rows.push_back({"kind 27 " + mode, 27, m, 4, 320, 150, -1, 260, 420, 1, 91, {},
+                    [m](const Emission& e) {
+                      const double t = AimFrom(e.EnemyX, e.EnemyY);
+                      const double h = TurnTimes(0, t, 2, 91);
+                      const double a = std::trunc(Snap(12, h < 0 ? h + 360 : h));
+                      const double x0 = e.EnemyX + 48 * Cos(h - 35), y0 = e.EnemyY + 48 * Sin(h - 35);
+                      const double x1 = e.EnemyX + 48 * Cos(h + 35), y1 = e.EnemyY + 48 * Sin(h + 35);
+                      std::vector<double> o0 = {0}, o1 = {0};
+                      double v = 3.0;
+                      if (m == 1) o0 = {-60, -30, 0}, o1 = {0, 30, 60}, v = 4.0;
+                      if (m == 2) {
+                        o0 = {-70, -60, -50, -32.5, -27.5, 0};
+                        o1 = {0, 27.5, 32.5, 50, 60, 70};
+                        v = 4.0;
+                      }
+                      Wants w;
+                      for (double o : o0) w.push_back({1, a + o, v, x0, y0});
+                      for (double o : o1) w.push_back({1, a + o, v, x1, y1});
+                      return w;
+                    }});
+    // EnemyKind28's nose stream the frame after its glide...
+    rows.push_back({"kind 28 nose " + mode, 28, m, 4, 320, -60, 0, 260, 420, 1, glide + 1, {},
+                    [m](const Emission& e) {
+                      const double x = e.PrevX, y = e.PrevY + 88;
+                      const double a = AimFrom(x, y);
+                      if (m == 0 || m == 3) return Wants{{12, a, 4.0, x, y}};
+                      if (m == 1) return Wants{{12, a, 4.5, x, y}};
+                      return Wants{{12, a - 40, 4.5, x, y}, {12, a, 4.5, x, y}, {12, a + 40, 4.5, x, y}};
+                    }});
+    // ...and its wing streams from the right wing on the first multiple of P
+    // above 120.
+    {
+      const int p[] = {10, 5, 5, 8};
+      const int call = (120 / p[m] + 1) * p[m];
+      rows.push_back({"kind 28 wings " + mode, 28, m, 4, 320, -60, 0, 260, 420, glide + 2,
+                      glide + call, OfType(7), [m](const Emission& e) {
+                        const double step[] = {60, 40, 36, 60};
+                        const double x = e.PrevX + 104, y = e.PrevY + 56;
+                        Wants w;
+                        for (double o = 0; o < 360; o += step[m]) {
+                          const double bx = x + 20 * Cos(o), by = y + 20 * Sin(o + 60);
+                          if (m == 2) {
+                            w.push_back({7, o + 60, 2.8, bx, by});
+                            w.push_back({7, o + 60, 2.6, bx, by});
+                          } else {
+                            w.push_back({7, o + 60, 2.3, bx, by});
+                          }
+                        }
+                        return w;
+                      }});
+    }
+    // EnemyKind29: crossing sweeps twice a frame after its glide; the first
+    // two slots (e = 0 and 1), then the nose fans when the sweeps end.
+    {
+      const int g29 = FoundSpentOn(8.5, 0.22);
+      for (int e2 : {0, 1}) {
+        const int at = g29 + 1 + 2 * e2;
+        rows.push_back({"kind 29 sweep " + std::to_string(e2) + " " + mode, 29, m, 4, 320, -60, 0,
+                        260, 420, at, at, {}, [m, e2](const Emission& e) {
+                          const double x1 = e.PrevX - 44, x2 = e.PrevX + 44, y = e.PrevY + 48;
+                          const double k = 13 * e2;
+                          const double fast = m == 0 ? 3.0 : 3.5;
+                          Wants w = {{4, k, fast, x1, y}, {4, 180 - k, fast, x2, y}};
+                          if (m == 2) w.insert(w.end(), {{4, k, 3.7, x1, y}, {4, 180 - k, 3.7, x2, y}});
+                          if (m == 1 || m == 2)
+                            w.insert(w.end(), {{4, 150 - k, 2.1, x1, y}, {4, k + 30, 2.1, x2, y}});
+                          if (m == 2)
+                            w.insert(w.end(), {{4, 150 - k, 2.3, x1, y}, {4, k + 30, 2.3, x2, y}});
+                          return w;
+                        }});
+      }
+      rows.push_back({"kind 29 nose " + mode, 29, m, 4, 320, -60, 0, 260, 420, g29 + 2, g29 + 73,
+                      OfType(17), [m](const Emission& e) {
+                        const double x = e.PrevX, y = e.PrevY + 24;
+                        const double a = AimFrom(x, y);
+                        Wants w;
+                        if (m == 0) AddFan(w, 17, a, 3, 32, 3.0, x, y);
+                        if (Orig(m)) {
+                          AddFan(w, 17, a, 3, 32, 3.5, x, y);
+                          AddFan(w, 17, a, 2, 32, 3.2, x, y);
+                        }
+                        if (m == 2) {
+                          AddFan(w, 17, a, 5, 29, 3.5, x, y);
+                          AddFan(w, 17, a, 4, 29, 3.2, x, y);
+                        }
+                        return w;
+                      }});
+    }
+    // EnemyKind30 from the right: the aimed gun and the forward spread the
+    // frame after its side glide, then its sweeping guns one interval on.
+    {
+      const int g30 = FoundSpentOn(9.5, 0.18);
+      rows.push_back({"kind 30 " + mode, 30, m, 5, 570, 120, 0, 260, 420, 1, g30 + 1, {},
+                      [m](const Emission& e) {
+                        const double x2 = e.PrevX - 96, y2 = e.PrevY - 48;
+                        const double x0 = e.PrevX - 80, y0 = e.PrevY + 32;
+                        const double a = AimFrom(x2, y2);
+                        Wants w;
+                        if (m == 0) w.push_back({5, a, 4.0, x2, y2});
+                        if (Orig(m)) w.push_back({5, a, 4.5, x2, y2});
+                        if (m == 2) AddFan(w, 5, a, 3, 2, 4.7, x2, y2);
+                        if (m == 2) {
+                          AddFan(w, 17, 135, 7, 12, 4.5, x0, y0);
+                        } else {
+                          AddFan(w, 17, 135, 3, 2, 4.5, x0, y0);
+                        }
+                        return w;
+                      }});
+      const int every[] = {7, 3, 5, 3};
+      rows.push_back({"kind 30 sweep " + mode, 30, m, 5, 570, 120, 0, 260, 420, g30 + 2,
+                      g30 + 1 + every[m], OfType(12), [m](const Emission& e) {
+                        const double sw = 60 * Sin(11);
+                        Wants w;
+                        const int n = m == 2 ? 3 : 1;
+                        const double v = m == 0 ? 3.0 : 3.5;
+                        AddFan(w, 12, 135 + sw, n, 10, v, e.PrevX - 80, e.PrevY + 32);
+                        AddFan(w, 12, 135 - sw, n, 10, v, e.PrevX - 32, e.PrevY - 64);
+                        return w;
+                      }});
+    }
+    // EnemyKind31 from the left: the aimed side fans on the frame it stops,
+    // then its wing streams 52 calls on, each fan with its own offset.
+    {
+      const int f31 = FoundSpentOn(12, 0.2);
+      rows.push_back({"kind 31 " + mode, 31, m, 5, -40, 120, 0, 260, 420, 1, f31, {},
+                      [m](const Emission& e) {
+                        const double x = e.EnemyX, y = e.EnemyY;
+                        const int n[] = {3, 4, 8, 4};
+                        const double v = m == 0 ? 3.4 : 4.0;
+                        double a1 = AimFrom(x, y) - 30, a2 = AimFrom(x, y) + 30;
+                        if (m == 3) a1 = AimFrom(x, y + 8), a2 = AimFrom(x - 28, y + 44);
+                        Wants w;
+                        AddFan(w, 4, a1, n[m], 20, v, x - 28, y + 44);
+                        AddFan(w, 4, a2, n[m], 20, v, x + 28, y + 44);
+                        return w;
+                      }});
+      rows.push_back({"kind 31 wings " + mode, 31, m, 5, -40, 120, 0, 260, 420, f31 + 1, f31 + 52,
+                      OfType(8), [m](const Emission& e) {
+                        const double x = e.EnemyX, y = e.EnemyY;
+                        Replay rng(e.Rng);
+                        const int n = m == 2 ? 6 : 3;
+                        const double d = m == 2 ? 3 : 5, v = m == 0 ? 3.5 : 4.5;
+                        Wants w;
+                        const int j1 = rng.Rr(3);
+                        AddFan(w, 8, AimFrom(x - 40, y) + j1, n, d, v, x - 28, y + 44);
+                        const int j2 = rng.Rr(3);
+                        AddFan(w, 8, AimFrom(x + 40, y) + j2, n, d, v, x + 28, y + 44);
+                        return w;
+                      }});
+    }
+    // EnemyKind32: its opening shot from the left pod the frame after its
+    // glide, its first stream slot (slot 0; slot 10 in HEAVEN) and slot 10.
+    {
+      const int g32 = FoundSpentOn(8.0, 0.16);
+      rows.push_back({"kind 32 opening " + mode, 32, m, 5, 320, -60, 0, 260, 420, 1, g32 + 1, {},
+                      [](const Emission& e) {
+                        const double t = e.Frame - 1;
+                        const double ax = e.EnemyX - 48 + 6 * Cos(2 * t);
+                        const double ay = e.EnemyY + 64 + 3 * Sin(3 * t);
+                        return Wants{{24, 100, 3.0, ax - 44, ay + 32}};
+                      }});
+      for (int slot : {0, 10}) {
+        if (m == 0 && slot == 0) continue;
+        const int at = g32 + 26 + 5 * slot;
+        rows.push_back({"kind 32 slot " + std::to_string(slot) + " " + mode, 32, m, 5, 320, -60, 0,
+                        260, 420, at, at, {}, [m, slot](const Emission& e) {
+                          const double x = e.EnemyX - 52, y = e.EnemyY - 24;
+                          const int n = m == 2 ? 3 : 1;
+                          const double k = slot;
+                          Wants w;
+                          if (m != 0) AddFan(w, 4, 3 * k, n, 10, 4.0, x, y);
+                          if (slot >= 10) {
+                            AddFan(w, 4, 3 * k + 5, n, 10, 4.5, x, y);
+                            AddFan(w, 6, 3 * k + (m == 2 ? 8 : 10), n, 10, 5.0, x, y);
+                          }
+                          return w;
+                        }});
+      }
+      rows.push_back({"kind 32 HEAVEN first stream", 32, 0, 5, 320, -60, 0, 260, 420, g32 + 2,
+                      g32 + 76, {}, [](const Emission& e) {
+                        const double x = e.EnemyX - 52, y = e.EnemyY - 24;
+                        return Wants{{4, 35, 4.5, x, y}, {6, 40, 5.0, x, y}};
+                      }});
+    }
+    // EnemyKind33: the closing arms from its nose once the nose is below
+    // y 20 (the turrets' bullets are left out here).
+    rows.push_back({"kind 33 " + mode, 33, m, 5, 320, 150, 0, 260, 420, 1, 1,
+                    [](const Bullet& b) { return b.X == 320 && b.Y == 30; },
+                    [m](const Emission& e) {
+                      const double a = AimFrom(e.EnemyX, e.EnemyY - 120);
+                      const double w5 = 5 * 36;
+                      Wants w;
+                      if (m == 2) {
+                        AddFan(w, 17, a, 4, w5, 3.5);
+                      } else {
+                        AddFan(w, 17, a, 2, w5, m == 0 ? 2.0 : 3.0);
+                      }
+                      return w;
+                    }});
+    // EnemyKind34 in socket 0 of a still carrier: both barrels parallel to
+    // the aim from its centre.
+    rows.push_back({"kind 34 " + mode, 34, m, 5, 320, 150, 0, 260, 420, 1, 1, {},
+                    [m](const Emission& e) {
+                      const double tx = e.EnemyX - 44, ty = e.EnemyY - 40;
+                      const double a = AimFrom(tx, ty);
+                      const double p1x = tx + 40 * Cos(a + 30), p1y = ty + 40 * Sin(a + 30);
+                      const double p2x = tx + 40 * Cos(a - 30), p2y = ty + 40 * Sin(a - 30);
+                      if (m == 0) return Wants{{17, a, 3.5, p1x, p1y}, {17, a, 3.5, p2x, p2y}};
+                      if (m == 2)
+                        return Wants{{17, a - 5, 4.5, p1x, p1y}, {17, a, 4.5, p1x, p1y},
+                                     {17, a, 4.5, p2x, p2y}, {17, a + 5, 4.5, p2x, p2y}};
+                      return Wants{{17, a, 4.0, p1x, p1y}, {17, a, 4.0, p2x, p2y}};
+                    }});
+  }
+}
+
 TEST_F(KindTest, FirstVolleyOfEveryRegularKindByMode) {
   std::vector<Row> rows;
   AddStage1Kinds(rows);
   AddStage2Kinds(rows);
   AddStage3Kinds(rows);
+  AddStage45Kinds(rows);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.Name);
     ClearEnemies();
@@ -454,7 +762,7 @@ TEST_F(KindTest, FirstVolleyOfEveryRegularKindByMode) {
     SetMode(r.Mode);
     StageState.StageNumber = r.Stage;
     PlaceShip(r.AimX, r.AimY);
-    Enemy* e = Spawn(r.Kind, r.X, r.Y, r.P1);
+    Enemy* e = r.Kind == 34 ? SpawnTurretOnStillCarrier(r.X, r.Y) : Spawn(r.Kind, r.X, r.Y, r.P1);
     ASSERT_NE(e, nullptr);
     const Emission got = RunToEmission(e, r.Frame + 5, r.From, r.Keep);
     EXPECT_EQ(got.Frame, r.Frame);
