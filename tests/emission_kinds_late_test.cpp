@@ -27,18 +27,17 @@ class LateKinds : public KindTest {
 
 const char* const ModeNames[] = {"HEAVEN", "ORIGINAL", "HELL", "ACCEL"};
 
-// Frames that fired a bullet of `type`, over `frames` passes; `each` runs
-// after every pass.
+// Frames that fired a bullet of `type` (any type for -1), over `frames`
+// passes; `each` runs after every pass.
 std::vector<int> FramesFiring(int type, int frames, const std::function<void(int)>& each = {}) {
   std::vector<int> out;
   for (int f = 1; f <= frames; f++) {
-    size_t had = 0;
-    EnemyBulletList.ForEachAlive([&](EnemyBullet&) { had++; });
+    // The bullets are not updated here, so last frame's can go.
+    ClearEnemyBullets();
     UpdateEnemies();
-    size_t i = 0;
     bool fired = false;
     EnemyBulletList.ForEachAlive([&](EnemyBullet& b) {
-      if (i++ >= had && (type < 0 || b.Type == type)) fired = true;
+      if (type < 0 || b.Type == type) fired = true;
     });
     if (fired) out.push_back(f);
     if (each) each(f);
