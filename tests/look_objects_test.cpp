@@ -219,7 +219,63 @@ TEST_F(ObjectLook, EveryEffectTypeDrawsItsPictureFrameScaleAndOpacity) {
 
 // ---- player shots --------------------------------------------------------------------
 
-TEST_F(ObjectLook, EveryShotKindDrawsItsPictureTurnAndOpacity) {
+// The lasers (kinds 11, 12, 32, 37), part of the shot test so the data set
+// is loaded once for both.
+void ExpectLasersDrawTheirStripsRootAndTip() {
+  // A laser stopped at segment 3: strips 0-2 at their segments, the root, then
+  // the tip at segment 3. Draw counter 6 before the draw, so c = 7: the strips
+  // scroll by 6 c = 42 and the root and tip show picture (7 / 2) mod 2 = 1.
+  struct Row {
+    int Kind;
+    int Strip, Strips;
+    int Root, RootX, RootY;
+    double RootScale;
+    int Tip, TipDy;
+    double TipScale;
+  };
+  const Row rows[] = {
+      // The ship's lasers hang their root from the ship (origin 320, 400).
+      {11, PicMybullet30, 120, PicEffect31, 320, 400 - 24, 1.0, PicEffect25, -24, 1.0},
+      {12, PicMybullet33, 120, PicEffect27, 320, 400 - 30, 1.25, PicEffect28, -48, 1.5},
+      // The option lasers (pictures of our own) root at their position + 248.
+      {32, PicShot32, 80, PicShot32_root, 200, 100 + 248, 1.0, PicShot32_tip, -24, 1.0},
+      {37, PicShot37, 80, PicShot37_root, 200, 100 + 248, 1.25, PicShot37_tip, -48, 1.5},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Kind);
+    shot_test::ResetShotWorld();
+    SpawnPlayerShot(r.Kind, 200.0, 100.0, 0.0, 0.0);
+    PlayerShot* s = PlayerShotList.First();
+    s->PosX = 200.0;
+    s->PosY = 100.0;
+    s->OriginX = 320.0;
+    s->OriginY = 400.0;
+    s->Alpha = 200;
+    s->DrawCounter = 6;
+    s->BeamLength = 3;
+    for (int i = 0; i <= 3; i++) {
+      s->SegmentX[i] = 320.5 + i;
+      s->SegmentY[i] = 360.9 - 4 * i;
+    }
+    StartCallLog();
+    DrawPlayerShot(s);
+    std::vector<Want> want;
+    for (int i = 0; i < 3; i++) {
+      const int frame = ((i - 42 % r.Strips) + r.Strips) % r.Strips;
+      want.push_back(Rot(r.Strip, frame, 320 + i, 360 - 4 * i, 1.0, 0.0, 200));
+    }
+    want.push_back(Rot(r.Root, 1, r.RootX, r.RootY, r.RootScale, 0.0, 255));
+    want.push_back(Rot(r.Tip, 1, 323, 348 + r.TipDy, r.TipScale, 0.0, 200));
+    ExpectCalls(want);
+    EXPECT_EQ(s->DrawCounter, 7);
+    ExpectStateRestored();
+  }
+  ExpectLoadedAndDistinct({{PicMybullet30, 78}, {PicMybullet30, 79}, {PicMybullet33, 80},
+                           {PicEffect31, 1}, {PicEffect27, 1}, {PicEffect25, 1},
+                           {PicEffect28, 1}});
+}
+
+TEST_F(ObjectLook, EveryShotKindAndLaserDrawsItsPicturesTurnAndOpacity) {
   // Every row: a shot spawned at (300.6, 250.2) heading 260 degrees with
   // Alpha 180; `Updates` moves at speed 0 first, then the draw fields are set.
   const int x = 300, y = 250;
@@ -314,60 +370,7 @@ TEST_F(ObjectLook, EveryShotKindDrawsItsPictureTurnAndOpacity) {
                            {PicMybullet11, 0}, {PicMybullet13, 0}, {PicMybullet14, 0},
                            {PicMybullet32, 0}, {PicMybullet34, 0}, {PicBomb_effect, 5},
                            {PicBomb_effect, 10}, {PicEffect26, 0}, {PicEffect29, 0}});
-}
-
-TEST_F(ObjectLook, LasersDrawTheirScrollingStripsRootAndTip) {
-  // A laser stopped at segment 3: strips 0-2 at their segments, the root, then
-  // the tip at segment 3. Draw counter 6 before the draw, so c = 7: the strips
-  // scroll by 6 c = 42 and the root and tip show picture (7 / 2) mod 2 = 1.
-  struct Row {
-    int Kind;
-    int Strip, Strips;
-    int Root, RootX, RootY;
-    double RootScale;
-    int Tip, TipDy;
-    double TipScale;
-  };
-  const Row rows[] = {
-      // The ship's lasers hang their root from the ship (origin 320, 400).
-      {11, PicMybullet30, 120, PicEffect31, 320, 400 - 24, 1.0, PicEffect25, -24, 1.0},
-      {12, PicMybullet33, 120, PicEffect27, 320, 400 - 30, 1.25, PicEffect28, -48, 1.5},
-      // The option lasers (pictures of our own) root at their position + 248.
-      {32, PicShot32, 80, PicShot32_root, 200, 100 + 248, 1.0, PicShot32_tip, -24, 1.0},
-      {37, PicShot37, 80, PicShot37_root, 200, 100 + 248, 1.25, PicShot37_tip, -48, 1.5},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.Kind);
-    shot_test::ResetShotWorld();
-    SpawnPlayerShot(r.Kind, 200.0, 100.0, 0.0, 0.0);
-    PlayerShot* s = PlayerShotList.First();
-    s->PosX = 200.0;
-    s->PosY = 100.0;
-    s->OriginX = 320.0;
-    s->OriginY = 400.0;
-    s->Alpha = 200;
-    s->DrawCounter = 6;
-    s->BeamLength = 3;
-    for (int i = 0; i <= 3; i++) {
-      s->SegmentX[i] = 320.5 + i;
-      s->SegmentY[i] = 360.9 - 4 * i;
-    }
-    Restart();
-    DrawPlayerShot(s);
-    std::vector<Want> want;
-    for (int i = 0; i < 3; i++) {
-      const int frame = ((i - 42 % r.Strips) + r.Strips) % r.Strips;
-      want.push_back(Rot(r.Strip, frame, 320 + i, 360 - 4 * i, 1.0, 0.0, 200));
-    }
-    want.push_back(Rot(r.Root, 1, r.RootX, r.RootY, r.RootScale, 0.0, 255));
-    want.push_back(Rot(r.Tip, 1, 323, 348 + r.TipDy, r.TipScale, 0.0, 200));
-    ExpectCalls(want);
-    EXPECT_EQ(s->DrawCounter, 7);
-    ExpectStateRestored();
-  }
-  ExpectLoadedAndDistinct({{PicMybullet30, 78}, {PicMybullet30, 79}, {PicMybullet33, 80},
-                           {PicEffect31, 1}, {PicEffect27, 1}, {PicEffect25, 1},
-                           {PicEffect28, 1}});
+  ExpectLasersDrawTheirStripsRootAndTip();
 }
 
 }  // namespace
