@@ -4,6 +4,7 @@
 
 #include "boss_fixture.h"
 #include "bosses/stage1_midboss.h"
+#include "core/player_shot.h"
 #include "core/stage_state.h"
 
 namespace {
@@ -230,6 +231,23 @@ TEST_F(Stage1Midboss, PartsDieOnTheirOwnAndOnlyTheCentrePieceSweeps) {
   EXPECT_EQ(CountItems(ItemMedal), 35);
   EXPECT_EQ(Score, 20000);
   EXPECT_EQ(e->Phase, 1);   // the mid-boss fights on
+}
+
+// One shot over the body and the centre piece damages both in the same
+// enemy pass, whichever of them the walk reaches first.
+TEST_F(Stage1Midboss, OneShotOverTheBodyAndTheCentrePieceHitsBoth) {
+  Enemy* e = SpawnMidboss();
+  for (int f = 0; f < 52; f++) UpdateEnemies();
+  Enemy* centre = Part(e, 2);
+  ASSERT_NE(centre, nullptr);
+  const double x = centre->PosX, y = centre->PosY;
+  ASSERT_TRUE(e->HitLeft[0] < x && x < e->HitRight[0] && e->HitTop[0] < y && y < e->HitBottom[0]);
+  const int body = e->PhaseLife[1];
+  const int piece = centre->PhaseLife[1];
+  SpawnPlayerShot(0, x, y, 270, 0);
+  UpdateEnemies();
+  EXPECT_EQ(e->PhaseLife[1], body - 16);
+  EXPECT_EQ(centre->PhaseLife[1], piece - 16);
 }
 
 }  // namespace
