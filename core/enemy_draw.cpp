@@ -185,6 +185,7 @@ void DrawEnemyLifeGauge(Enemy* e) {
 void DrawEnemy(Enemy* e) {
   switch (e->Kind) {
     // Regular kinds and special objects: each kind's case comes with the kind.
+    case 0: DrawEnemyKind0(e); break;
     case 1: case 7: DrawSmallFighter(e); break;
     case 2: DrawTripleGunship(e); break;
     case 3: DrawSwivelTurret(e); break;
