@@ -292,4 +292,24 @@ TEST_F(EnemyDrawCalls, Kind0DrawsItsSidePartsAndItsAnimatedBody) {
   EXPECT_EQ(e->AnimationCounter, 40);
 }
 
+// The stage-3 boss's two flames are drawn at full brightness and opacity
+// whatever the drawing before left set.
+TEST_F(EnemyDrawCalls, Stage3BossFlamesDrawAtFullBrightness) {
+  PictureSwap flame(PicEmy_st1boss_fire, 8, 8, 0xFFFF8000);
+  Enemy* e = AddTarget(220, 300, 200);
+  SetDrawBrightness(10, 20, 30);
+  SetBlendMode(BlendAlpha, 90);
+  const std::vector<DrawCall> calls = RotatedDraws(e);
+  int flames = 0;
+  for (const DrawCall& c : calls) {
+    if (c.Handle != ImageOf(PicEmy_st1boss_fire, 0)) continue;
+    flames++;
+    EXPECT_EQ(c.BrightR, 255);
+    EXPECT_EQ(c.BrightG, 255);
+    EXPECT_EQ(c.BrightB, 255);
+    EXPECT_EQ(c.Opacity, 255);
+  }
+  EXPECT_EQ(flames, 2);
+}
+
 }  // namespace
