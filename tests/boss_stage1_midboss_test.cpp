@@ -203,6 +203,17 @@ TEST_F(Stage1Midboss, DeathTimelineDropsTheBombAndSetsTheBonusWaves) {
     EXPECT_EQ(CountEffects(19), 30 * 3 + 60);
     EXPECT_EQ(CountItems(ItemMedal), 30);
     EXPECT_EQ(CountItems(ItemBomb), c.Bombs);
+    // The bomb is made at rest on the mid-boss with angle 0.
+    ItemList.ForEachAlive([&](Item& item) {
+      if (item.Kind != ItemBomb) return;
+      EXPECT_EQ(item.Angle, 0.0);
+      EXPECT_EQ(item.VelX, 0.0);
+      EXPECT_EQ(item.VelY, 0.0);
+      EXPECT_EQ(item.Width, 80);
+      EXPECT_EQ(item.BoxRight - item.BoxLeft, 80.0);
+      EXPECT_EQ(item.BoxLeft + 40, item.PosX);
+      EXPECT_EQ(item.BoxTop + 40, item.PosY);
+    });
     EXPECT_EQ(Score, 50000);
     EXPECT_EQ(StageState.BonusWaveFlag, 1);
   }
