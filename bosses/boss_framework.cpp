@@ -318,7 +318,8 @@ void AddBombItemAt(double x, double y) {
   bomb.Kind = ItemBomb;
   bomb.PosX = x;
   bomb.PosY = y;
-  bomb.Angle = 90.0;
+  // Made at rest: heading 0 at speed 1.0, with the velocity then set to 0.
+  bomb.Angle = 0.0;
   bomb.Scale = 1.0;
   bomb.Width = 80;
   bomb.Height = 80;

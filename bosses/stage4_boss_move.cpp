@@ -272,7 +272,11 @@ void RunDash(Enemy* e) {
       e->VelY = 0;
       Stage4BossPattern6(e);
     }
-    if (wall == 10) sub = DashTurn;
+    if (wall == 10) {
+      sub = DashTurn;
+      wall = 0;
+    }
+    // Reads 1 as the turn begins, and the climb keeps counting from it.
     wall++;
   }
   if (sub == DashTurn) {
@@ -291,7 +295,8 @@ void RunDash(Enemy* e) {
     e->VelY -= 0.5;
     e->VelX = 0;
     TurnHeadingToward(e, 90, 8);
-    // The counter still holds the side stop's count, hence the 30th frame.
+    // The counter enters the climb at the 1 the last side stop left, so the
+    // burst comes on the climb's 30th frame, back on screen.
     if (wall == 30) Stage4BossPattern9(e);
     wall++;
     if (e->PosY < 0) {

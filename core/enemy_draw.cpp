@@ -86,8 +86,11 @@ void DrawStage3Boss(Enemy* e) {
   const int t = e->AnimationCounter;
   e->AnimationFrame = std::abs((t / 4) % 9);
   const int flame = ImageOf(PicEmy_st1boss_fire, (t / 2) % 2);
-  DrawPlain(flame, e->PosX - 44, e->PosY + 128, 1.0, 0.0, 255);
-  DrawPlain(flame, e->PosX + 44, e->PosY + 128, 1.0, 0.0, 255);
+  for (double side : {-44.0, 44.0}) {
+    SetDrawBrightness(255, 255, 255);
+    DrawPlain(flame, e->PosX + side, e->PosY + 128, 1.0, 0.0, 255);
+    SetDrawBrightness(255, 255, 255);
+  }
   Sprite(e, ImageOf(e->Phase <= 1 ? PicEmy220 : PicEmy220_2), e->PosX, e->PosY);
   e->AnimationCounter++;
 }
@@ -185,6 +188,7 @@ void DrawEnemyLifeGauge(Enemy* e) {
 void DrawEnemy(Enemy* e) {
   switch (e->Kind) {
     // Regular kinds and special objects: each kind's case comes with the kind.
+    case 0: DrawEnemyKind0(e); break;
     case 1: case 7: DrawSmallFighter(e); break;
     case 2: DrawTripleGunship(e); break;
     case 3: DrawSwivelTurret(e); break;

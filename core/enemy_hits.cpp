@@ -248,9 +248,10 @@ void HitEnemyWithShots(Enemy* e) {
   const int p = PhaseIndex(e);
   for (PlayerShot* s = PlayerShotList.First(); s != nullptr; s = PlayerShotList.NextOf(s)) {
     if (s->ShotKind == 14) continue;
-    // A shot ended earlier in this frame (by another enemy, or on its way off
-    // the screen) no longer hits: one shot never damages two enemies.
-    if (s->Alive && FirstOverlap(e, *s) >= 0) {
+    // Every record of the list is tested, also a shot that an earlier enemy
+    // or its own move has ended but no shot pass has freed yet: overlapping
+    // enemies and parts each take the hit.
+    if (FirstOverlap(e, *s) >= 0) {
       if (e->ShotCollisionMode != CollideStopShots) {
         e->PhaseLife[p] -= s->Damage;
         if (BurstActive == 1) e->BreakGauge -= s->Damage;

@@ -19,8 +19,8 @@ HudStateRecord HudState;
 namespace {
 
 // The stock picture of each ship type: the untilted frame of its sheet at half
-// size. Ship type 4's sheet frames are its own stock picture (frame 6 is
-// untilted there).
+// size; ship type 4 has a stock picture of its own, half its sheet's size,
+// drawn at full size.
 struct StockPictureRow {
   int Picture;
   int Frame;
@@ -28,7 +28,7 @@ struct StockPictureRow {
 };
 const StockPictureRow StockPictures[ShipTypeCount] = {
     {PicMyship, 3, 0.5}, {PicMyship2, 3, 0.5}, {PicShip2, 3, 0.5}, {PicShip3, 3, 0.5},
-    {PicShip4, 6, 0.5},
+    {PicShip4_stock, 0, 1.0},
 };
 
 const char* const ModeNames[4] = {"HEAVEN", "ORIGINAL", "HELL", "ACCEL"};

@@ -242,6 +242,7 @@
   PICTURE(PicShip4_burn, "ship4_burn.png", CutGrid, 32, 48, 32, 8) \
   PICTURE(PicShip4_bit, "ship4_bit.png", CutAcross, 32, 32, 4, 0) \
   PICTURE(PicShip4_muzzle, "ship4_muzzle.png", CutAcross, 32, 32, 2, 0) \
+  PICTURE(PicShip4_stock, "ship4_stock.png", CutWhole, 0, 0, 1, 0) \
   PICTURE(PicShip0_v, "ship0_v.png", CutAcross, 64, 64, 7, 0) \
   PICTURE(PicShip0_v_2, "ship0_v_2.png", CutAcross, 64, 64, 7, 0) \
   PICTURE(PicShip0_v_bit, "ship0_v_bit.png", CutAcross, 32, 32, 6, 0) \

@@ -220,8 +220,7 @@ static void StartBurst() {
   InvincibleTimer = 120;
 }
 
-void UpdatePlayer() {
-  if (Paused) return;
+static void StepPlayer() {
   ReadControls();
   if (InvincibleTimer > 0) {
     InvincibleTimer--;
@@ -281,4 +280,11 @@ void UpdatePlayer() {
       BurstGauge == BurstGaugeFull) {
     StartBurst();
   }
+}
+
+void UpdatePlayer() {
+  if (Paused) return;
+  BeginShotTimerStep();
+  StepPlayer();
+  EndShotTimerStep();
 }

@@ -47,11 +47,17 @@ void EnemyAimPoint(const Enemy* enemy, double& x, double& y);
 
 // Live player shots of one kind.
 int CountLiveShots(int kind);
+// ShotTimer and AutoFireTimer fall by one in every player step while
+// positive: the volley and focus steps lower them where they run, and the
+// end of the step lowers whichever they left standing (a frame with too many
+// shots live, the frames before focus, the states that do not fire).
+void BeginShotTimerStep();
+void EndShotTimerStep();
 // The timer step every type's volley shares: returns true when a volley
-// leaves this frame. Nothing moves while more than `cap` shots of
+// leaves this frame. It does nothing while more than `cap` shots of
 // `countedKind` live.
 bool StepVolleyTimers(int countedKind, int cap);
-// The focus volley's timer: true when it fires this frame.
+// The focus volley's timer (ShotTimer only): true when it fires this frame.
 bool StepFocusTimer();
 // A volley or focus sound (none in the ship-select preview).
 void PlayVolleySound(int sound);

@@ -83,8 +83,26 @@ int CountLiveShots(int kind) {
   return n;
 }
 
+namespace {
+// Whether this player step's volley or focus step has lowered the timers.
+bool ShotTimerLowered = false;
+bool AutoFireTimerLowered = false;
+}  // namespace
+
+void BeginShotTimerStep() {
+  ShotTimerLowered = false;
+  AutoFireTimerLowered = false;
+}
+
+void EndShotTimerStep() {
+  if (!ShotTimerLowered && ShotTimer > 0) ShotTimer--;
+  if (!AutoFireTimerLowered && AutoFireTimer > 0) AutoFireTimer--;
+}
+
 bool StepVolleyTimers(int countedKind, int cap) {
   if (CountLiveShots(countedKind) > cap) return false;
+  ShotTimerLowered = true;
+  AutoFireTimerLowered = true;
   if (AutoFireTimer > 0) AutoFireTimer--;
   bool due;
   if (InputShot == 1) {
@@ -108,6 +126,7 @@ bool StepVolleyTimers(int countedKind, int cap) {
 }
 
 bool StepFocusTimer() {
+  ShotTimerLowered = true;
   bool fire = false;
   if (ShotTimer == 0) {
     ShotTimer = 3;

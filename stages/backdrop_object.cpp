@@ -12,7 +12,8 @@ namespace {
 
 enum { DriftUp = 10, DriftDown = 20, ClimbAway = 30 };
 
-// Stage frames (counted by the object) at which it changes its drift.
+// Stage frames (counted by the object from its first frame, the stage's
+// frame 0) at which it changes its drift.
 struct DriftChange {
   int Frame;
   int Mode;
@@ -29,10 +30,12 @@ void UpdateBackdropObject(Enemy* e) {
       e->SequencerStep = 10;
     }
     if (e->SequencerStep == 10) {
-      e->SequencerFrames++;
+      // The count is the stage frame: it is tested before it rises, so the
+      // changes come on the stage's frames 6400, 12000 and 13700.
       for (const DriftChange& c : DriftChanges) {
         if (e->SequencerFrames == c.Frame) e->MoveMode = c.Mode;
       }
+      e->SequencerFrames++;
     }
   }
   if (e->Phase == 2) e->Phase = 10;

@@ -6,6 +6,7 @@
 
 #include "bosses/boss_framework.h"
 #include "core/effect.h"
+#include "core/enemy_draw.h"
 #include "core/item.h"
 #include "core/panel.h"
 #include "core/resources.h"
@@ -49,4 +50,15 @@ void EnemyKind0Death(Enemy* e) {
   OpenPanel(PanelStageClear);
   ApplyScoreRule(e);
   ClearEnemy(e);
+}
+
+// It wears the extra boss's pictures: the two halves beside the body, where
+// the extra boss shows them unfolded, then the body's four frames.
+void DrawEnemyKind0(Enemy* e) {
+  const double spread = 40;
+  DrawEnemySprite(ImageOf(PicEmy250_half_l), e->TintState, e->PosX - spread, e->PosY, 1.0, 0.0, 255);
+  DrawEnemySprite(ImageOf(PicEmy250_half_r), e->TintState, e->PosX + spread, e->PosY, 1.0, 0.0, 255);
+  DrawEnemySprite(ImageOf(PicEmy250, (e->AnimationCounter / 8) % 4), e->TintState, e->PosX, e->PosY,
+                  1.0, 0.0, 255);
+  e->AnimationCounter++;
 }

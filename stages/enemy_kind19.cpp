@@ -33,9 +33,9 @@ const double FlightSpeed = 9;
 const int StraightFrames = 30;
 const double TurnStep = 7;
 
-void SetKind19Velocity(Enemy* e) {
-  e->VelX = FlightSpeed * std::cos(e->Facing * KindDegToRad);
-  e->VelY = FlightSpeed * std::sin(e->Facing * KindDegToRad);
+void SetKind19Velocity(Enemy* e, double heading) {
+  e->VelX = FlightSpeed * std::cos(heading * KindDegToRad);
+  e->VelY = FlightSpeed * std::sin(heading * KindDegToRad);
 }
 
 // Straight for 30 frames a little above the horizontal, then a turn of 7
@@ -53,7 +53,14 @@ void FlyKind19(Enemy* e, double start, double stop, double turn) {
   if (e->ActionStep == 10) {
     if (turn < 0 ? e->Facing > stop : e->Facing < stop) e->Facing += turn;
   }
-  SetKind19Velocity(e);
+  // From the left the heading (-10 up to 193) is taken into 0..360 for the
+  // velocity only; the stored heading keeps counting from -10.
+  double heading = e->Facing;
+  if (turn > 0) {
+    if (heading < 0) heading += 360;
+    if (heading >= 360) heading -= 360;
+  }
+  SetKind19Velocity(e, heading);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // counts, and the death with its flags.
 #include "boss_fixture.h"
 #include "bosses/stage3_midboss.h"
+#include "core/player_shot.h"
 #include "core/stage_state.h"
 
 namespace {
@@ -58,6 +59,35 @@ TEST_F(Boss3Midboss, StopsOnUpdate49AndFightsFromUpdate50WithEightPodsInPlace) {
     EXPECT_NEAR(e->MuzzleY[k], p->PosY + my[k], 0.5);
   }
   EXPECT_NEAR(e->MuzzleY[0], e->PosY - 16, 0.5);   // placed before the velocity moved it
+}
+
+// Shots that hit the mid-boss during its entry lower the life of phase 0,
+// which it does not have: its phase-1 life is whole when the fight starts,
+// and only then do hits count.
+TEST_F(Boss3Midboss, DamageDuringTheEntryTakesNoLife) {
+  Enemy* e = SpawnMidboss();
+  const int life = e->PhaseLife[1];
+  EXPECT_EQ(life, 20000);
+  int hits = 0;
+  for (int update = 1; update <= 49; update++) {
+    // A shot on the body's box, 20 pixels above where it will be.
+    SpawnPlayerShot(0, e->PosX + e->VelX, e->PosY + e->VelY - 20, 270, 0);
+    PlayerShot* shot = PlayerShotList.First();
+    UpdateEnemies();
+    ASSERT_EQ(e->Phase, 0);
+    hits += shot->Alive == 0;
+    EXPECT_EQ(e->PhaseLife[1], life) << "update " << update;
+    EXPECT_EQ(e->PhaseLife[0], 0);
+    PlayerShotList.Clear();
+  }
+  EXPECT_GT(hits, 40);   // the shots did hit
+  UpdateEnemies();
+  ASSERT_EQ(e->Phase, 1);
+  EXPECT_EQ(e->PhaseLife[1], life);
+  SpawnPlayerShot(0, e->PosX, e->PosY - 20, 270, 0);
+  UpdateEnemies();
+  EXPECT_EQ(e->PhaseLife[1], life - 16);
+  PlayerShotList.Clear();
 }
 
 TEST_F(Boss3Midboss, PodDeathsBySlotGiveScoreItemsAndSweepOnlyForTheUpperPods) {

@@ -182,22 +182,43 @@ TEST_F(Stage4Boss, PhaseFiveDashesAlternateSidesAndReachPattern6) {
   e->Phase = 5;
   e->ShotCollisionMode = CollideShotsAndBody;
   ZeroPatternWork(e);
-  bool sawLeft = false, sawRight = false, sawClimb = false;
+  ClearEnemyBullets();
+  bool sawLeft = false, sawRight = false;
+  int stops = 0, sideBursts = 0, climbs = 0, climbBursts = 0, climbFrame = 0;
   for (int i = 0; i < 3000; i++) {
+    const int stepBefore = e->MoveStep;
     UpdateEnemies();
-    ClearBullets();
+    const bool stopBegan = e->MoveMode == Boss4Dash && stepBefore == 10 && e->MoveStep == 20;
+    if (e->MoveMode == Boss4Dash && e->MoveStep == 30) {
+      climbFrame = stepBefore == 30 ? climbFrame + 1 : 1;
+      if (climbFrame == 1) climbs++;
+    } else {
+      climbFrame = 0;
+    }
+    // What fired this frame: a side-stop burst only as a stop begins, a
+    // climb burst only on the climb's 30th frame, each whole.
+    const int side = CountBullets(12) + CountBullets(13);
+    const int climb = CountBullets(0);
+    EXPECT_EQ(side, stopBegan ? 235 : 0) << "frame " << i;
+    EXPECT_EQ(climb, climbFrame == 30 ? 270 : 0) << "frame " << i;
+    stops += stopBegan;
+    sideBursts += side > 0;
+    climbBursts += climb > 0;
+    ClearEnemyBullets();
     if (e->MoveMode == Boss4Dash && e->MoveStep == 0) {
       if (e->PosX == 180) sawLeft = true;
       if (e->PosX == 460) sawRight = true;
     }
     if (e->MoveMode == Boss4Dash && e->MoveStep == 30) {
-      sawClimb = true;
       EXPECT_EQ(e->ShotCollisionMode, CollideNothing);
     }
   }
   EXPECT_TRUE(sawLeft);
   EXPECT_TRUE(sawRight);
-  EXPECT_TRUE(sawClimb);
+  EXPECT_GE(climbs, 1);
+  EXPECT_EQ(climbBursts, climbs);
+  EXPECT_GE(stops, 2);
+  EXPECT_EQ(sideBursts, stops);
   EXPECT_GE(e->DashPass, 1.0);
 }
 

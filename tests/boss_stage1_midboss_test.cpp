@@ -4,6 +4,7 @@
 
 #include "boss_fixture.h"
 #include "bosses/stage1_midboss.h"
+#include "core/player_shot.h"
 #include "core/stage_state.h"
 
 namespace {
@@ -202,6 +203,17 @@ TEST_F(Stage1Midboss, DeathTimelineDropsTheBombAndSetsTheBonusWaves) {
     EXPECT_EQ(CountEffects(19), 30 * 3 + 60);
     EXPECT_EQ(CountItems(ItemMedal), 30);
     EXPECT_EQ(CountItems(ItemBomb), c.Bombs);
+    // The bomb is made at rest on the mid-boss with angle 0.
+    ItemList.ForEachAlive([&](Item& item) {
+      if (item.Kind != ItemBomb) return;
+      EXPECT_EQ(item.Angle, 0.0);
+      EXPECT_EQ(item.VelX, 0.0);
+      EXPECT_EQ(item.VelY, 0.0);
+      EXPECT_EQ(item.Width, 80);
+      EXPECT_EQ(item.BoxRight - item.BoxLeft, 80.0);
+      EXPECT_EQ(item.BoxLeft + 40, item.PosX);
+      EXPECT_EQ(item.BoxTop + 40, item.PosY);
+    });
     EXPECT_EQ(Score, 50000);
     EXPECT_EQ(StageState.BonusWaveFlag, 1);
   }
@@ -230,6 +242,23 @@ TEST_F(Stage1Midboss, PartsDieOnTheirOwnAndOnlyTheCentrePieceSweeps) {
   EXPECT_EQ(CountItems(ItemMedal), 35);
   EXPECT_EQ(Score, 20000);
   EXPECT_EQ(e->Phase, 1);   // the mid-boss fights on
+}
+
+// One shot over the body and the centre piece damages both in the same
+// enemy pass, whichever of them the walk reaches first.
+TEST_F(Stage1Midboss, OneShotOverTheBodyAndTheCentrePieceHitsBoth) {
+  Enemy* e = SpawnMidboss();
+  for (int f = 0; f < 52; f++) UpdateEnemies();
+  Enemy* centre = Part(e, 2);
+  ASSERT_NE(centre, nullptr);
+  const double x = centre->PosX, y = centre->PosY;
+  ASSERT_TRUE(e->HitLeft[0] < x && x < e->HitRight[0] && e->HitTop[0] < y && y < e->HitBottom[0]);
+  const int body = e->PhaseLife[1];
+  const int piece = centre->PhaseLife[1];
+  SpawnPlayerShot(0, x, y, 270, 0);
+  UpdateEnemies();
+  EXPECT_EQ(e->PhaseLife[1], body - 16);
+  EXPECT_EQ(centre->PhaseLife[1], piece - 16);
 }
 
 }  // namespace

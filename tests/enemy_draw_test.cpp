@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/enemy_draw.h"
+#include "platform/call_log.h"
 #include "game_scene_fixture.h"
 #include "shot_fixture.h"
 #include "shot_pictures.h"
@@ -233,6 +234,82 @@ TEST_F(EnemyDrawPixels, PodsTheStage3BossAndTheMidbossPickTheirPicturesAndScales
     EXPECT_EQ(ReadScreenPixel(300 + c.HalfWidth - 2, 200), c.Colour);
     EXPECT_EQ(ReadScreenPixel(300 + c.HalfWidth + 2, 200), 0);
   }
+}
+
+// ---- draw calls ---------------------------------------------------------------
+
+class EnemyDrawCalls : public EnemyDrawPixels {
+ protected:
+  void TearDown() override {
+    StopCallLog();
+    EnemyDrawPixels::TearDown();
+  }
+  // The rotated draws of one DrawEnemy.
+  static std::vector<DrawCall> RotatedDraws(Enemy* e) {
+    StartCallLog();
+    DrawEnemy(e);
+    StopCallLog();
+    std::vector<DrawCall> calls;
+    for (const DrawCall& c : LoggedDrawCalls()) {
+      if (c.Op == DrawOpRotated) calls.push_back(c);
+    }
+    return calls;
+  }
+};
+
+// Kind 0 draws its two side parts, then its body in four frames that change
+// every 8 draws, each as a plain sprite, and counts its draws.
+TEST_F(EnemyDrawCalls, Kind0DrawsItsSidePartsAndItsAnimatedBody) {
+  PictureSwap left(PicEmy250_half_l, 8, 8, 0xFF0000FF);
+  PictureSwap right(PicEmy250_half_r, 8, 8, 0xFF00FF00);
+  PictureSwap body0(PicEmy250, 8, 8, 0xFF000001, 0);
+  PictureSwap body1(PicEmy250, 8, 8, 0xFF000002, 1);
+  PictureSwap body2(PicEmy250, 8, 8, 0xFF000003, 2);
+  PictureSwap body3(PicEmy250, 8, 8, 0xFF000004, 3);
+  Enemy* e = AddTarget(0, 300.7, 150.2);
+  for (int draw = 0; draw < 40; draw++) {
+    SCOPED_TRACE(draw);
+    ASSERT_EQ(e->AnimationCounter, draw);
+    const std::vector<DrawCall> calls = RotatedDraws(e);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].Handle, ImageOf(PicEmy250_half_l));
+    EXPECT_EQ(calls[1].Handle, ImageOf(PicEmy250_half_r));
+    EXPECT_EQ(calls[2].Handle, ImageOf(PicEmy250, (draw / 8) % 4));
+    EXPECT_NE(calls[0].Handle, 0);
+    EXPECT_NE(calls[2].Handle, calls[0].Handle);
+    // The parts sit either side of the body; the body on the position.
+    EXPECT_LT(calls[0].X, 300);
+    EXPECT_GT(calls[1].X, 300);
+    EXPECT_EQ(calls[0].X - 300, 300 - calls[1].X);
+    EXPECT_EQ(calls[2].X, 300);
+    for (const DrawCall& c : calls) {
+      EXPECT_EQ(c.Y, 150);
+      EXPECT_EQ(c.Scale, 1.0);
+      EXPECT_EQ(c.Angle, 0.0);
+      EXPECT_EQ(c.Opacity, 255);
+    }
+  }
+  EXPECT_EQ(e->AnimationCounter, 40);
+}
+
+// The stage-3 boss's two flames are drawn at full brightness and opacity
+// whatever the drawing before left set.
+TEST_F(EnemyDrawCalls, Stage3BossFlamesDrawAtFullBrightness) {
+  PictureSwap flame(PicEmy_st1boss_fire, 8, 8, 0xFFFF8000);
+  Enemy* e = AddTarget(220, 300, 200);
+  SetDrawBrightness(10, 20, 30);
+  SetBlendMode(BlendAlpha, 90);
+  const std::vector<DrawCall> calls = RotatedDraws(e);
+  int flames = 0;
+  for (const DrawCall& c : calls) {
+    if (c.Handle != ImageOf(PicEmy_st1boss_fire, 0)) continue;
+    flames++;
+    EXPECT_EQ(c.BrightR, 255);
+    EXPECT_EQ(c.BrightG, 255);
+    EXPECT_EQ(c.BrightB, 255);
+    EXPECT_EQ(c.Opacity, 255);
+  }
+  EXPECT_EQ(flames, 2);
 }
 
 }  // namespace

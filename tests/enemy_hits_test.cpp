@@ -226,20 +226,48 @@ TEST_F(ShotWorld, AKillStopsTheTestAndLaterShotsFlyOn) {
   EXPECT_EQ(c->Alive, 1);
 }
 
-TEST_F(ShotWorld, AShotEndedEarlierInTheFrameHitsNoOtherEnemy) {
-  Enemy* front = AddTarget(4, 320, 200);
-  Enemy* back = AddTarget(4, 322, 200);
-  PlayerShot* s = Shoot(0, 320, 200);
-  PlayFrame();
-  EXPECT_EQ(front->PhaseLife[1], 1000 - 16);
-  EXPECT_EQ(back->PhaseLife[1], 1000);
-  EXPECT_EQ(back->GaugeTimer, 0);
-  EXPECT_EQ(s->Alive, 0);
-  // A shot that left the screen in the last pass is not tested either.
-  PlayerShot* gone = Shoot(0, 320, 200);
-  gone->Alive = 0;
-  HitEnemyWithShots(back);
-  EXPECT_EQ(back->PhaseLife[1], 1000);
+// The walk takes every shot of the list for every enemy: a shot ended by
+// an earlier enemy of the same pass, or by its own move in the last shot
+// pass, is still in the list and still hits, once per enemy.
+TEST_F(ShotWorld, EveryEnemyUnderAShotTakesItsHitEvenAfterTheShotHasEnded) {
+  struct Case {
+    const char* Name;
+    int Kind;
+    bool EndedBefore;   // the shot left the screen in the last shot pass
+    bool Ends;          // its reaction ends it
+  };
+  const Case cases[] = {
+      {"a shot that ends on its hit", 0, false, true},
+      {"the bomb, which pierces", 42, false, false},
+      {"a shot that left the screen last pass", 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // One enemy alone: the damage and the draws of one reaction.
+    ResetShotWorld();
+    Enemy* alone = AddTarget(4, 320, 200);
+    PlayerShot* s = Shoot(c.Kind, 320, 200);
+    const int damage = s->Damage;
+    if (c.EndedBefore) s->Alive = 0;
+    const int drawsAlone = DrawsDuring([] { PlayFrame(); });
+    EXPECT_EQ(alone->PhaseLife[1], 1000 - damage);
+    // Two enemies over each other: each takes the hit, and the reaction
+    // runs once for each.
+    ResetShotWorld();
+    Enemy* front = AddTarget(4, 320, 200);
+    Enemy* back = AddTarget(4, 322, 200);
+    s = Shoot(c.Kind, 320, 200);
+    if (c.EndedBefore) s->Alive = 0;
+    const int drawsBoth = DrawsDuring([] { PlayFrame(); });
+    EXPECT_GT(damage, 0);
+    EXPECT_EQ(front->PhaseLife[1], 1000 - damage);
+    EXPECT_EQ(back->PhaseLife[1], 1000 - damage);
+    EXPECT_EQ(back->GaugeTimer, 40);
+    EXPECT_EQ(drawsBoth, 2 * drawsAlone);
+    if (c.Ends) {
+      EXPECT_GT(drawsAlone, 0);
+    }
+  }
 }
 
 struct Rect {

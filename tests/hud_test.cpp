@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "menus/score_file.h"
+#include "platform/call_log.h"
 #include "panel_test_support.h"
 
 namespace {
@@ -222,7 +223,8 @@ TEST_F(HudTest, ScoreLinesFollowTheGaugeAndTheSlide) {
 TEST_F(HudTest, MedalsStockAndGuard) {
   StartDrawing();
   SetPicture(PicMyship2, 3, SolidPicture(64, 64, 0xFF00FF00u));
-  SetPicture(PicShip4, 6, SolidPicture(64, 64, 0xFF0000FFu));
+  SetPicture(PicShip4, 6, SolidPicture(64, 64, 0xFFFF0000u));
+  SetPicture(PicShip4_stock, 0, SolidPicture(32, 32, 0xFF0000FFu));
   SetPicture(PicBomb, 0, SolidPicture(32, 32, 0xFFFFFF00u));
   HudState.SlideIn = 1.0;
   CollectedItemCount = 305;
@@ -242,11 +244,22 @@ TEST_F(HudTest, MedalsStockAndGuard) {
   // Bombs from x 324 on y 446.
   EXPECT_EQ(ReadScreenPixel(324 + 24 + 31, 446), 0xFFFF00);
   EXPECT_EQ(ReadScreenPixel(324 + 24 + 32, 446), 0);
-  // Ship type 4's own stock picture, the same size.
+  // Ship type 4's own stock picture, the same size on screen at scale 1.0.
   PlayerShipType = 4;
   AutoGuardOn = 0;
   ClearScreen();
+  StartCallLog();
   DrawHud();
+  StopCallLog();
+  int stocks = 0;
+  for (const DrawCall& c : LoggedDrawCalls()) {
+    if (c.Op != DrawOpRotated || c.Y != 48) continue;
+    EXPECT_EQ(c.Handle, ImageOf(PicShip4_stock, 0));
+    EXPECT_EQ(c.Scale, 1.0);
+    EXPECT_EQ(c.X, 156 + 24 * stocks);
+    stocks++;
+  }
+  EXPECT_EQ(stocks, 3);
   EXPECT_EQ(ReadScreenPixel(156 + 15, 60), 0x0000FF);
   EXPECT_EQ(ReadScreenPixel(156 - 17, 60), 0);
   EXPECT_FALSE(NearGlyph(148 + 6, 40 + 4, 'G'));

@@ -131,4 +131,38 @@ TEST_F(KindFighterTest, ExhaustPointsFollowTheSnappedHeading) {
   EXPECT_DOUBLE_EQ(e->PartX[1], e->PosX + 24 * std::cos(230 * KindDegToRad));
 }
 
+// Kind 19 flies straight 30 frames at 190 (from the right) or -10 (from the
+// left), then turns 7 degrees a frame for 29 frames. Its velocity is
+// 9 (cos, sin) of the heading; from the left the heading is first brought
+// into 0..360, which moves the last bits of the velocity.
+TEST_F(KindFighterTest, Kind19TurnsThroughTheUTurnAndTakesItsVelocityFromTheHeading) {
+  struct Row {
+    double P1, X, Start, Turn, Stop;
+    bool Wrap;   // the heading is brought into 0..360 for the velocity
+  };
+  const Row rows[] = {{0, 560, 190, -7, -10, false}, {1, 80, -10, 7, 190, true}};
+  constexpr double DegToRad = 0.01745329238474369;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.P1);
+    ClearEnemies();
+    Enemy* e = Spawn(19, row.X, 100, row.P1);
+    double heading = row.Start;
+    for (int frame = 1; frame <= 70; frame++) {
+      SCOPED_TRACE(frame);
+      if (frame >= 31) {
+        if (row.Turn < 0 ? heading > row.Stop : heading < row.Stop) heading += row.Turn;
+      }
+      double h = heading;
+      if (row.Wrap && h < 0) h += 360;
+      if (row.Wrap && h >= 360) h -= 360;
+      Frame();
+      ASSERT_TRUE(e->Alive);
+      EXPECT_EQ(e->Facing, heading);
+      EXPECT_EQ(e->VelX, 9 * std::cos(h * DegToRad));
+      EXPECT_EQ(e->VelY, 9 * std::sin(h * DegToRad));
+    }
+    EXPECT_EQ(heading, row.P1 == 0 ? -13 : 193);
+  }
+}
+
 }  // namespace

@@ -189,16 +189,19 @@ TEST_F(KindGroundObjectTest, BackdropRisesSinksRisesAndClimbsAway) {
   EnemyRef ref = EnemyRef::To(b);
   EXPECT_EQ(b->Alpha, 100);
   EXPECT_EQ(b->Scale, 0.5);
-  Frames(6399);
+  // Its first update is the stage's frame 0, so update n + 1 is frame n.
+  Frames(6400);   // frames 0 to 6399
   EXPECT_EQ(b->VelY, -0.1);
-  EXPECT_DOUBLE_EQ(b->VelX, 0.2 * std::sin(3 * 6398 * KindDegToRad));
+  EXPECT_DOUBLE_EQ(b->VelX, 0.2 * std::sin(3 * 6399 * KindDegToRad));
   Frame();   // 6400
   EXPECT_EQ(b->VelY, 0.1);
-  Frames(5599);
+  Frames(5599);   // to 11999
   EXPECT_EQ(b->VelY, 0.1);
   Frame();   // 12000
   EXPECT_EQ(b->VelY, -0.1);
-  Frames(1700);   // 13700
+  Frames(1699);   // to 13699
+  EXPECT_EQ(b->VelY, -0.1);
+  Frame();   // 13700
   EXPECT_NEAR(b->VelY, -0.15, 1e-12);
   Frame();
   EXPECT_NEAR(b->VelY, -0.2, 1e-12);

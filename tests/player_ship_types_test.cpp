@@ -35,9 +35,11 @@ struct TimingCase {
 
 TEST_F(PlayerTest, VolleyAndFocusTimingPerType) {
   const TimingCase cases[] = {
-      {ShipSolace, 5, 25, 2, 26, 3},  {ShipTwinkle, 4, 22, 2, 0, 0},
-      {ShipViper, 5, 12, 0, 22, 1},   {ShipDespair, 5, 22, 0, 23, 5},
-      {ShipEve, 5, 22, 4, 23, 1},
+      // The timers fall on held frames 21 on as well, so the first focus
+      // volley leaves as soon as its step runs.
+      {ShipSolace, 5, 25, 2, 25, 3},  {ShipTwinkle, 4, 22, 2, 0, 0},
+      {ShipViper, 5, 12, 0, 22, 1},   {ShipDespair, 5, 22, 0, 22, 5},
+      {ShipEve, 5, 22, 4, 22, 1},
   };
   for (const TimingCase& c : cases) {
     SCOPED_TRACE(ShipTypeTable[c.Type].Name);
@@ -76,9 +78,11 @@ TEST_F(PlayerTest, SolaceRisesIntoFocusAndSpawnsBeamsOnItsOptions) {
   Frame(KeyShot);
   EXPECT_EQ(OptionLift, 56.0);
   ASSERT_EQ(CountShots(6), 2);
+  // The first focus volley leaves in the same frame; the beams are kind 6.
   double params[2];
   int n = 0;
   PlayerShotList.ForEachAlive([&](PlayerShot& s) {
+    if (s.ShotKind != 6) return;
     EXPECT_EQ(s.ShotParent, ShotParentPlayer);
     if (n < 2) params[n++] = s.Param1;
   });
@@ -115,6 +119,52 @@ TEST_F(PlayerTest, TappedShotFiresForTwentyFramesAndFullAutoOnlyAfterThem) {
   for (int f = 0; f < 31; f++) EXPECT_EQ(fired[f], f % 3 == 0 ? 1 : 0) << f;
 }
 
+// Volleys after SHOT is let go, for several hold lengths, against the volley
+// rule worked through here: the timers fall once a frame; the volley step
+// (held frames 1-20, and every frame after the release) renews AutoFireTimer
+// while SHOT is held and fires while it is positive and ShotTimer is 0; the
+// focus volley (from held frame 25) only moves ShotTimer.
+TEST_F(PlayerTest, NoVolleyFollowsTwentyFramesAfterTheLastVolleyStepWithShot) {
+  for (int held : {5, 20, 24, 30, 60}) {
+    SCOPED_TRACE(held);
+    StartInPlay(ShipSolace);
+    EmptyPlayerTestLists();
+    const int frames = held + 40;
+    std::vector<int> want, got;
+    int shotTimer = 0, autoTimer = 0;
+    for (int f = 1; f <= frames; f++) {
+      const bool shot = f <= held;
+      bool fired = false;
+      if (!shot || f <= 20) {
+        if (autoTimer > 0) autoTimer--;
+        if (shot) autoTimer = 20;
+        if ((shot || autoTimer > 0) && shotTimer == 0) {
+          shotTimer = 3;
+          fired = true;
+        }
+        if (shotTimer > 0) shotTimer--;
+      } else {
+        if (f >= 25 && shotTimer == 0) shotTimer = 3;
+        if (shotTimer > 0) shotTimer--;
+        if (autoTimer > 0) autoTimer--;
+      }
+      if (!shot && fired) want.push_back(f);
+
+      ClearPlayerShots();
+      Frame(shot ? KeyShot : 0u);
+      if (!shot && CountShots(0) > 0) got.push_back(f);
+    }
+    EXPECT_EQ(got, want);
+    // A long focus leaves no tail; a tap leaves its 20 frames of volleys.
+    if (held >= 39) {
+      EXPECT_TRUE(got.empty());
+    }
+    if (held == 5) {
+      EXPECT_EQ(got.size(), 6u);
+    }
+  }
+}
+
 struct CapCase {
   int Type;
   int Burst;
@@ -142,8 +192,9 @@ TEST_F(PlayerTest, VolleyWaitsWhileTooManyShotsOfTheCountedKindLive) {
     AutoFireTimer = 5;
     Frames(4, KeyShot);
     EXPECT_EQ(CountAllShots(), c.Cap + 1);
-    EXPECT_EQ(ShotTimer, 2);   // the timers wait too
-    EXPECT_EQ(AutoFireTimer, 5);
+    // The timers still fall once per step, and SHOT does not renew them.
+    EXPECT_EQ(ShotTimer, 0);
+    EXPECT_EQ(AutoFireTimer, 1);
     // One fewer: the volley goes on.
     int removed = 0;
     PlayerShotList.ForEachAlive([&](PlayerShot& s) {
@@ -152,9 +203,11 @@ TEST_F(PlayerTest, VolleyWaitsWhileTooManyShotsOfTheCountedKindLive) {
         removed = 1;
       }
     });
+    // The volley renews the timer and fills the list past the cap again, so
+    // the next two steps lower it.
     Frames(3, KeyShot);
     EXPECT_GT(CountAllShots(), c.Cap);
-    EXPECT_EQ(AutoFireTimer, 20);
+    EXPECT_EQ(AutoFireTimer, 18);
   }
 }
 

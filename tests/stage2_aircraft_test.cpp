@@ -220,7 +220,8 @@ TEST_F(Stage2AircraftTest, ChainEmitterReleasesFifteenFightersAndGoesOnTheLast) 
     if (EnemySerialCounter > before) {
       Enemy* fighter = LastSpawnedEnemy();
       EXPECT_EQ(fighter->Kind, 19);
-      EXPECT_DOUBLE_EQ(fighter->PosX, 100 + 9 * std::cos(-10 * KindDegToRad));
+      // From the left: the heading -10 is taken as 350 for the velocity.
+      EXPECT_DOUBLE_EQ(fighter->PosX, 100 + 9 * std::cos(350 * KindDegToRad));
       releases.push_back(f);
       sides.push_back(fighter->Param1);
       places.push_back(fighter->Param2);

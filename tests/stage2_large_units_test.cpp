@@ -278,6 +278,76 @@ TEST_F(Stage2LargeUnitTest, EnemyKind22GlidesFansOpensThenRings) {
   EXPECT_NEAR(r[9].Angle - r[0].Angle, 5, 1e-9);
 }
 
+// Kind 22's centre rings turn 13 degrees per volley over a cycle of 10, the
+// way the turn sign's rule gives it: the wing fans leave their cycle count
+// at 3 (odd), so the first ring cycle turns toward larger angles and the
+// next toward smaller ones.
+TEST_F(Stage2LargeUnitTest, EnemyKind22FirstRingCycleTurnsTowardLargerAngles) {
+  for (int mode = 0; mode <= 3; mode++) {
+    SCOPED_TRACE(mode);
+    ClearEnemies();
+    ClearOutputs();
+    SetMode(mode);
+    Enemy* e = Spawn(22, 60, 120, 1);
+    for (int i = 0; i < 600 && e->MoveStep != 40; i++) Frame();
+    ASSERT_EQ(e->MoveStep, 40);
+    EXPECT_EQ(e->SlotCounterC[1], 3);
+    ClearOutputs();
+    const int interval = mode == 0 || mode == 3 ? 18 : 12;
+    std::map<int, std::vector<Shot>> log = FireLog(20 * interval);
+    std::vector<double> ring2;   // the first bullet of ring 2 in each volley
+    for (const auto& frame : log) {
+      const std::vector<Shot>& shots = frame.second;
+      ASSERT_EQ(shots.size() % 4, 0u);
+      ring2.push_back(shots[shots.size() / 4].Angle);
+    }
+    ASSERT_EQ(ring2.size(), 20u);
+    for (int v = 1; v < 10; v++) EXPECT_NEAR(ring2[v] - ring2[v - 1], 13, 1e-9) << v;
+    for (int v = 11; v < 20; v++) EXPECT_NEAR(ring2[v] - ring2[v - 1], -13, 1e-9) << v;
+  }
+}
+
+// The pattern end calls the algorithms give (the summaries round them up):
+// kind 15's fans return 4 on call 296, kind 17's stage-5 fans return 5 on
+// call 297 and kind 22's wing fans return 3 on call 178.
+TEST_F(Stage2LargeUnitTest, PatternsEndOnTheCallsTheirAlgorithmsGive) {
+  struct Row {
+    const char* Name;
+    int Kind;
+    int Stage;
+    int (*Pattern)(Enemy*);
+    int Done;
+    int Calls;
+  };
+  const Row rows[] = {
+      {"kind 15", 15, 2, EnemyKind15Pattern, 4, 296},
+      {"kind 17 on stage 5", 17, 5, EnemyKind17Pattern2, 5, 297},
+      {"kind 22's wing fans", 22, 2, EnemyKind22Pattern1, 3, 178},
+  };
+  for (const Row& row : rows) {
+    for (int mode = 0; mode <= 3; mode++) {
+      for (int burst = 0; burst <= 1; burst++) {
+        SCOPED_TRACE(testing::Message() << row.Name << " mode " << mode << " burst " << burst);
+        ClearEnemies();
+        ClearOutputs();
+        SetMode(mode);
+        BurstActive = static_cast<unsigned char>(burst);
+        StageState.StageNumber = row.Stage;
+        Enemy* e = Spawn(row.Kind, 320, 100);
+        int calls = 0, result = 0;
+        while (result < row.Done && calls < 1000) {
+          result = row.Pattern(e);
+          calls++;
+        }
+        EXPECT_EQ(result, row.Done);
+        EXPECT_EQ(calls, row.Calls);
+        ClearOutputs();
+      }
+    }
+  }
+  BurstActive = 0;
+}
+
 TEST_F(Stage2LargeUnitTest, EnemyKind22DeathSetsTheBonusFlagOnItsLastFrame) {
   Enemy* e = Spawn(22, 320, 120, 0);
   Frames(10);

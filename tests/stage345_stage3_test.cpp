@@ -2,6 +2,8 @@
 // in their spawn order, the five bonus blocks and their clears, the line
 // chosen by AllPodsFlag, the opening and the boss approach, and the far
 // layer's speeds frame by frame as doubles add them up.
+#include <map>
+
 #include "core/fade_text.h"
 #include "core/music_state.h"
 #include "stage345_support.h"
@@ -55,6 +57,33 @@ TEST_F(Stage3Timeline, FrameZeroOpensTheStageWithTheBackdrop) {
   EXPECT_EQ(ScreenFade.FadeStep, 5);
   EXPECT_EQ(OpenPanelKinds(), std::vector<int>{PanelStageStart});
   EXPECT_EQ(CurrentBgm, 5);
+}
+
+// The backdrop placed on frame 0 changes its drift on the timeline's frames
+// 6400 (down), 12000 (up) and 13700 (climbing away), each on that very frame.
+TEST_F(Stage3Timeline, BackdropChangesItsDriftOnFrames6400And12000And13700) {
+  std::map<int, double> velY;
+  for (int frame = 0; frame <= 13701; frame++) {
+    const int t = StageState.StageTimer;
+    ASSERT_EQ(t, frame);
+    UpdateStage();
+    // Only the backdrop is kept, so the pass runs it alone.
+    EnemyList.ForEachAlive([](Enemy& e) {
+      if (e.Kind != 430) ClearEnemy(&e);
+    });
+    UpdateEnemies();
+    Enemy* backdrop = FindAliveKind(430);
+    ASSERT_NE(backdrop, nullptr) << "frame " << t;
+    velY[t] = backdrop->VelY;
+  }
+  const struct {
+    int Frame;
+    double VelY;
+  } rows[] = {
+      {0, -0.1}, {6399, -0.1}, {6400, 0.1}, {11999, 0.1}, {12000, -0.1}, {13699, -0.1},
+      {13700, -0.1 - 0.05}, {13701, -0.1 - 0.05 - 0.05},
+  };
+  for (const auto& row : rows) EXPECT_EQ(velY[row.Frame], row.VelY) << "frame " << row.Frame;
 }
 
 TEST_F(Stage3Timeline, BonusBlocksSpawnOnlyWhileTheFlagIsSet) {

@@ -161,6 +161,17 @@ void DrawEveMuzzle(Canvas& c) {
   });
 }
 
+// EVE's stock picture in the HUD: the untilted ship at half the sheet's size,
+// drawn there at scale 1.0.
+void DrawEveStock(Canvas& c) {
+  cairo_t* cr = c.Cr;
+  cairo_translate(cr, c.Width / 2.0, c.Height / 2.0);
+  CraftPose pose;
+  pose.Scale = 0.475;
+  Glow(cr, 0, -1, 12, Hex(0xFFE8A0), 0.15);
+  DrawCraft(cr, EveDesign(), EvePalette, pose);
+}
+
 // VIPER's option: a small dart pointing right (the game turns it by its
 // heading), its core pulsing over nine frames.
 void DrawViperOption(Canvas& c, const Palette& p) {
@@ -285,6 +296,7 @@ void AddExtraShipPictures(PictureList& list) {
   list.push_back({"ship4_burn.png", 256, 192, DrawEveFlame});
   list.push_back({"ship4_bit.png", 128, 32, [](Canvas& c) { DrawEveOption(c, EvePalette); }});
   list.push_back({"ship4_muzzle.png", 64, 32, DrawEveMuzzle});
+  list.push_back({"ship4_stock.png", 32, 32, DrawEveStock});
 
   AddSevenBankShip(list, "ship0_v.png", "ship0_v_2.png", 0, true);
   list.push_back({"ship0_v_bit.png", 192, 32, [](Canvas& c) {
