@@ -195,7 +195,12 @@ TEST_F(PlayerTest, EachTypesFocusVolleyAndEntryShots) {
       for (int f = 0; f < 40 && PlayerSubState != FocusOn; f++) {
         EmptyPlayerTestLists();
         UpdatePlayer();
-        if (PlayerSubState == FocusOn) entry = NewShots(0);
+        if (PlayerSubState != FocusOn) continue;
+        // The first focus volley may leave on the same frame: keep the shots that
+        // wait to take their place (speed 0).
+        for (const Shot& s : NewShots(0)) {
+          if (s.Speed != 20) entry.push_back(s);
+        }
       }
       ASSERT_EQ(PlayerSubState, FocusOn);
       std::vector<Entry> want;
