@@ -171,7 +171,6 @@ std::vector<Row> MidbossRows() {
 
 std::vector<Row> BossRows() {
   std::vector<Row> rows;
-  auto none = [](Enemy&) {};
   // Stage 1: the flames (frame 1) at +-68, the body, the side parts by phase.
   auto stage1 = [](int phase) {
     std::vector<Want> w = {P(PicEmy_st1boss_fire, 1, X - 68, Y + 120),
@@ -345,7 +344,6 @@ std::vector<Row> BossRows() {
     rows.push_back({"253 turret: both ellipses at its fade", 253, [](Enemy& e) { e.Alpha = 120; },
                     w, false, -1, C + 1});
   }
-  (void)none;
   return rows;
 }
 
