@@ -2,6 +2,7 @@
 // from the choice that starts it, as written numbers: the pause menu's fades
 // to the retry and to the title, the continue offer's windows, the tally's
 // opening lines and the title's attract-demo timer.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,23 @@ int PauseFramesAfterChoosing(int row, const std::function<bool()>& done) {
     if (chosen) frames++;
     if (word != 0) chosen = true;
     if (chosen && done()) return frames;
+  }
+  return -1;
+}
+
+// Updates that take a value stepped toward 0 ("less `step` while above 0,
+// else set to 0") until it is exactly 0, counting the update that sets it.
+int UpdatesToZero(double start, double step) {
+  double v = start;
+  int n = 0;
+  while (n < 10000) {
+    n++;
+    if (v > 0) {
+      v -= step;
+    } else {
+      v = 0;
+    }
+    if (v == 0) return n;
   }
   return -1;
 }
@@ -75,6 +93,61 @@ TEST_F(PanelFrameCounts, PanelsTakeTheirStatedFrames) {
          }
          return n;
        }, 120 + 12 + 10 + 1 + 10},
+      // YES, pressed on the first update that takes a choice (its frame
+      // count above 60): the lower line shrinks first; it passes 0 on its
+      // 11th step and the next update sets it to 0 and starts the upper
+      // line, whose 11th step passes 0 and closes the offer at once.
+      {"continue YES: updates from the press until the offer closes", [this] {
+         GamePanel* p = Open(PanelContinue);
+         int n = 0;
+         while (p->State != 30 && n < 1000) Step(), n++;
+         for (int i = 0; i < 59; i++) Step();   // the choice's frame count runs 1 to 60
+         n = 1;
+         Step(ButtonMasks[MaskShot]);
+         while (p->Active && n < 1000) Step(), n++;
+         EXPECT_EQ(CurrentPlayerState, 8);
+         EXPECT_EQ(ContinueCount, 1);
+         EXPECT_EQ(Credits, 4);
+         EXPECT_EQ(Paused, 0);
+         EXPECT_EQ(ContinueShown, 0);
+         EXPECT_EQ(CurrentScene, SceneGame);
+         return n;
+       }, 11 + 11},
+      // No choice: the choice's frame count starts at 1 on the update that
+      // opens it and times out at 1200, 1199 updates on; the shade then
+      // rises by 2 from 120 and closes the offer on the update that brings
+      // it to 255 or more, its 68th, the first being the time-out's own.
+      {"continue timed out: updates after the choice opens until the offer closes", [this] {
+         GamePanel* p = Open(PanelContinue);
+         int n = 0;
+         while (p->State != 30 && n < 1000) Step(), n++;
+         n = 0;
+         while (p->Active && n < 3000) Step(), n++;
+         EXPECT_EQ(CurrentScene, SceneSplash);
+         EXPECT_EQ(BgmFadeRequest, 0);
+         EXPECT_EQ(Credits, 5);
+         return n;
+       }, 1199 + (255 - 120 + 1) / 2 - 1},
+      // The tally's closing state: the three lines and the HUD's slide-in
+      // (in, at 1.0) step to 0 together and the state moves on when all four
+      // are exactly 0; the next update starts the ship's departure.
+      {"stage clear: updates of the closing lines", [this] {
+         StageState.StageNumber = 2;
+         GamePanel* p = Open(PanelStageClear);
+         int n = 0;
+         while (p->State != 90 && n < 2000) Step(), n++;
+         HudState.SlideIn = 1.0;
+         n = 0;
+         while (p->State == 90 && n < 1000) Step(), n++;
+         EXPECT_EQ(p->State, 100);
+         EXPECT_EQ(p->LineScale[0], 0.0);
+         EXPECT_EQ(HudState.SlideIn, 0.0);
+         Step();
+         EXPECT_EQ(p->State, 250);
+         EXPECT_EQ(BgmFadeRequest, 1);
+         EXPECT_EQ(CurrentPlayerState, 0);
+         return n;
+       }, std::max(UpdatesToZero(1.0, 0.1), UpdatesToZero(1.0, 0.02))},
       // The three lines of the tally open one after the other the same way:
       // 11 growing updates each, the next line starting on the update that
       // sets the line before to 1.0; the state leaves when the third is 1.0.

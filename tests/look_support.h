@@ -125,9 +125,8 @@ inline std::string Describe(const DrawCall& c) {
   return s;
 }
 
-// The calls logged since the log was started equal `want`, in order.
-inline void ExpectCalls(const std::vector<Want>& want) {
-  const std::vector<DrawCall>& got = LoggedDrawCalls();
+// The calls `got` equal `want`, in order.
+inline void ExpectCallList(const std::vector<DrawCall>& got, const std::vector<Want>& want) {
   ASSERT_EQ(got.size(), want.size()) << (got.empty() ? std::string("nothing drawn")
                                                      : "first: " + Describe(got[0]));
   for (size_t i = 0; i < want.size(); i++) {
@@ -166,6 +165,17 @@ inline void ExpectCalls(const std::vector<Want>& want) {
       EXPECT_EQ(c.BlendMode, BlendAlpha);
     }
   }
+}
+
+// The calls logged since the log was started equal `want`, in order.
+inline void ExpectCalls(const std::vector<Want>& want) { ExpectCallList(LoggedDrawCalls(), want); }
+
+// The last want.size() calls logged equal `want`, in order (what is drawn
+// before them is another test's business).
+inline void ExpectLastCalls(const std::vector<Want>& want) {
+  const std::vector<DrawCall>& all = LoggedDrawCalls();
+  ASSERT_GE(all.size(), want.size());
+  ExpectCallList(std::vector<DrawCall>(all.end() - static_cast<long>(want.size()), all.end()), want);
 }
 
 // Every draw and blend call leaves the state as it found it: (alpha, 255) and
