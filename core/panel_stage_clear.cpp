@@ -16,9 +16,9 @@
 #include "core/music_state.h"
 #include "core/panel.h"
 #include "core/player.h"
+#include "core/progress_file.h"
 #include "core/resources.h"
 #include "core/stage_state.h"
-#include "menus/progress_file.h"
 #include "platform/platform.h"
 
 namespace {

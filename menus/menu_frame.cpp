@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/config_file.h"
 #include "core/game_state.h"
 #include "core/game_top.h"
 #include "core/resources.h"
-#include "menus/config_file.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
 

@@ -11,14 +11,14 @@
 #include <cstring>
 #include <vector>
 
+#include "core/config_file.h"
 #include "core/fade_text.h"
 #include "core/hud.h"
 #include "core/music_state.h"
 #include "core/panel.h"
+#include "core/progress_file.h"
 #include "core/resources.h"
 #include "game_scene_fixture.h"
-#include "menus/config_file.h"
-#include "menus/progress_file.h"
 #include "platform/call_log.h"
 
 class PanelTest : public GameSceneTest {
