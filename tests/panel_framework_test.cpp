@@ -103,7 +103,7 @@ TEST_F(PanelTest, StageStartLasts231FramesAndResumesExactlyAfterAPause) {
         continue;
       }
       updates++;
-      if (updates < 231) EXPECT_EQ(StageStartShown, 1) << updates;
+      if (updates < 231) { EXPECT_EQ(StageStartShown, 1) << updates; }
       statesSeen.push_back(before.State);
     }
     Paused = 0;
@@ -145,7 +145,7 @@ TEST_F(PanelTest, WarningStopsTheMusicAndSoundsFourTimes) {
     Paused = (frames >= 150 && frames < 157) ? 1 : 0;
     int before = SoundsPlayed(SoundWarn);
     Step();
-    if (frames == 0) EXPECT_EQ(CurrentBgm, 0);
+    if (frames == 0) { EXPECT_EQ(CurrentBgm, 0); }
     if (SoundsPlayed(SoundWarn) != before) soundFrames.push_back(frames);
     frames++;
   }

@@ -137,7 +137,7 @@ TEST_F(PauseMenuTest, EachRowFadesOutAndLeavesTheRightWay) {
         StepScreenFade();
         Step();
         frames++;
-        if (p->Active) EXPECT_EQ(Paused, 1);
+        if (p->Active) { EXPECT_EQ(Paused, 1); }
         if (c.Retry) {
           // The run ends at the end of the frame that asks for the retry.
           if (RetryRequest) break;
@@ -293,7 +293,7 @@ TEST_F(ContinueTest, CreditsChoicesAndExits) {
     EXPECT_EQ(Credits, c.CreditsAfter);
     EXPECT_EQ(ContinueCount, c.ContinuesAfter);
     EXPECT_EQ(CurrentScene, c.Scene);
-    if (c.Scene != SceneGame) EXPECT_EQ(PreviousSceneId, SceneGame);
+    if (c.Scene != SceneGame) { EXPECT_EQ(PreviousSceneId, SceneGame); }
     EXPECT_EQ(CurrentPlayerState, c.PlayerState < 0 ? PlayerGone : c.PlayerState);
     EXPECT_EQ(BgmFadeRequest, c.MusicFade);
     EXPECT_EQ(ContinueShown, 0);

@@ -226,7 +226,7 @@ TEST_F(StageClearTest, HandOverAndProgressMarks) {
       EXPECT_EQ(StageState.StageTimer, 0);
       EXPECT_EQ(StageState.ScrollSpeed, 0.0);
     }
-    if (c.PlayerState == PlayerNextStage) EXPECT_EQ(HudState.HudFrame, 0);
+    if (c.PlayerState == PlayerNextStage) { EXPECT_EQ(HudState.HudFrame, 0); }
     if (c.StageAfter == 18) {
       EXPECT_EQ(RunRecord[1], 2);
       EXPECT_EQ(SelectedShip, 2);
