@@ -44,11 +44,7 @@ bool MakeMenusSheet(ContactSheet& sheet) {
   ClearHeadlessScript();
   for (const Press& p : Script) ScriptPadWord(p.Frame, p.Pad);
   for (int f : Kept) ScriptScreenshot(f, ("menus_" + std::to_string(f) + ".png").c_str());
-  HeadlessOptions o;
-  o.Enabled = 1;
-  o.RenderMode = 1;
-  o.MaxFrames = 3000;
-  ConfigureHeadless(o);
+  UseSoftwareHeadless(3000);
   GameMain();
   ClearHeadlessScript();
   ConfigureHeadless(HeadlessOptions());

@@ -20,6 +20,8 @@ struct ContactSheet {
 // Keeps what is on screen now as the sheet's next frame.
 void KeepScreen(ContactSheet& sheet, const std::string& frameName);
 
+// Headless with the software renderer, stopping after maxFrames frames (-1 never).
+void UseSoftwareHeadless(int maxFrames);
 // A headless platform with the software renderer, the data set's pictures
 // loaded (from ./data), and every run flag at its default.
 bool StartDrawing();

@@ -90,11 +90,16 @@ void KeepScreen(ContactSheet& sheet, const std::string& frameName) {
   sheet.Frames.push_back(std::move(f));
 }
 
-bool StartDrawing() {
+void UseSoftwareHeadless(int maxFrames) {
   HeadlessOptions o;
   o.Enabled = 1;
   o.RenderMode = 1;
+  o.MaxFrames = maxFrames;
   ConfigureHeadless(o);
+}
+
+bool StartDrawing() {
+  UseSoftwareHeadless(-1);
   if (InitPlatform() != 0) return false;
   LoadImages();
   return true;
