@@ -6,7 +6,7 @@
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
 #include "core/player.h"
-#include "menus/progress_file.h"
+#include "core/progress_file.h"
 #include "platform/platform.h"
 
 namespace {

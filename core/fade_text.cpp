@@ -65,12 +65,6 @@ void DrawScreenFadeBox(const ScreenFadeRecord& fade) {
 
 namespace {
 
-// Codes beyond the tables (bytes of non-ASCII text) have no glyph.
-int GlyphOf(const int* table, char c) {
-  unsigned code = static_cast<unsigned char>(c);
-  return code < 128 ? table[code] : 0;
-}
-
 bool IsGap(char c) { return c == ' ' || c == '_'; }
 
 int TextLength(const char* text) {
@@ -78,6 +72,11 @@ int TextLength(const char* text) {
 }
 
 }  // namespace
+
+int GlyphOf(const int* table, char c) {
+  unsigned code = static_cast<unsigned char>(c);
+  return code < 128 ? table[code] : 0;
+}
 
 int TextRightGlyphX(int n, int i, int x, int leftAligned, int font) {
   int width = 0;

@@ -25,6 +25,10 @@ void StepScreenFade(ScreenFadeRecord& fade = ScreenFade);
 // The fade's box over the play field, while the fade is active and its alpha above 0.
 void DrawScreenFadeBox(const ScreenFadeRecord& fade = ScreenFade);
 
+// The glyph of c in a 128-entry glyph table; 0 (nothing) for codes beyond it,
+// such as the bytes of non-ASCII text.
+int GlyphOf(const int* table, char c);
+
 // x is play-field relative (screen x - 140), y the glyphs' top edge.
 // Right end at x, or left end there when leftAligned; font 0 GlyphTable, other GlyphTable2.
 void DrawTextRight(const char* text, int x, int y, int alpha, int leftAligned, int font);

@@ -3,6 +3,8 @@
 // draws back to front, and is paced to at least 16 ms and flipped.
 #include "core/game_scene.h"
 
+#include "core/config_file.h"
+#include "core/enemy_draw.h"
 #include "core/fade_text.h"
 #include "core/game_state.h"
 #include "core/game_top.h"
@@ -10,11 +12,9 @@
 #include "core/music_state.h"
 #include "core/object_lists.h"
 #include "core/player.h"
+#include "core/progress_file.h"
 #include "core/resources.h"
 #include "core/stage_state.h"
-#include "core/enemy_draw.h"
-#include "menus/config_file.h"
-#include "menus/progress_file.h"
 #include "platform/platform.h"
 
 int Credits = 5;

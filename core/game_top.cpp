@@ -4,13 +4,13 @@
 
 #include "archive/archive_layer.h"
 #include "archive/file_access.h"
+#include "core/config_file.h"
 #include "core/fade_text.h"
 #include "core/game_scene.h"
 #include "core/game_state.h"
+#include "core/progress_file.h"
 #include "core/resources.h"
-#include "menus/config_file.h"
-#include "menus/progress_file.h"
-#include "menus/score_file.h"
+#include "core/score_file.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
 

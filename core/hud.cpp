@@ -10,8 +10,8 @@
 #include "core/panel.h"
 #include "core/player.h"
 #include "core/resources.h"
+#include "core/score_file.h"
 #include "core/state_hash.h"
-#include "menus/score_file.h"
 #include "platform/platform.h"
 
 HudStateRecord HudState;

@@ -89,11 +89,14 @@ int PulseOpacity(double degrees, double amplitude, double centre);
 void DrawGlyphRow(const char* text, int x, int y);
 // The same row centred on screen x 320: glyph i of n at 320 - 6 n + 12 i.
 void DrawGlyphRowCentred(const char* text, int y);
-// Plays sound effect `id` in the background from its start, and counts it:
-// headless checks read the counts to see which cues the panels gave.
-void PlayPanelSound(int id);
-enum { PanelSoundSlots = 100 };
-extern int PanelSoundPlays[PanelSoundSlots];
+// Opens one line's zoom by 0.1 toward 1.0; true when the next line may move in
+// this update (1.0 was reached exactly, or the line was already open, which
+// holds it at 1.0). Ten steps of 0.1 fall just short of 1.0, so a line from 0
+// takes 12 updates.
+bool GrowLine(double& scale);
+// Opens a line's zoom by 0.1 while below 1.0 and holds it at 1.0 in the update
+// that reaches or passes it; true from that update on (11 updates from 0).
+bool GrowLineToEnd(double& scale);
 // SHOT (ButtonMasks[0], hold counter 4) pressed this frame: the counter went from 0 to 1.
 bool ShotPressed();
 // The hold counters of SHOT, BURST, BOMB and FULL AUTO (4 to 7) from the pad

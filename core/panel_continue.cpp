@@ -71,21 +71,7 @@ void UpdateContinuePanel(GamePanel* p) {
     }
   }
   if (p->State == ContinueOpeningLines) {
-    bool next;
-    if (p->LineScale[0] < 1.0) {
-      p->LineScale[0] += 0.1;
-      next = p->LineScale[0] == 1.0;
-    } else {
-      p->LineScale[0] = 1.0;
-      next = true;
-    }
-    if (next) {
-      if (p->LineScale[1] < 1.0) p->LineScale[1] += 0.1;
-      if (p->LineScale[1] >= 1.0) {
-        p->LineScale[1] = 1.0;
-        p->State = ContinueChoosing;
-      }
-    }
+    if (GrowLine(p->LineScale[0]) && GrowLineToEnd(p->LineScale[1])) p->State = ContinueChoosing;
   }
   if (p->State == ContinueChoosing) {
     if (StepMenuKeys(p, ContinueRows)) {

@@ -16,9 +16,9 @@
 #include "core/music_state.h"
 #include "core/panel.h"
 #include "core/player.h"
+#include "core/progress_file.h"
 #include "core/resources.h"
 #include "core/stage_state.h"
-#include "menus/progress_file.h"
 #include "platform/platform.h"
 
 namespace {
@@ -35,17 +35,6 @@ enum { LifeBonus = 10000000 };
 int ClearedStage() {
   int s = StageState.StageNumber;
   return s > 10 ? s - 10 : s;
-}
-
-// Opens one line's zoom by 0.1 toward 1.0; true when the next line may move in
-// this frame (1.0 was reached exactly, or the line was already open).
-bool GrowLine(double& scale) {
-  if (scale < 1.0) {
-    scale += 0.1;
-    return scale == 1.0;
-  }
-  scale = 1.0;
-  return true;
 }
 
 void ShrinkToZero(double& v, double step) {
@@ -140,7 +129,7 @@ void UpdateStageClear(GamePanel* p) {
       if (p->Frame == 180) {
         AddScore(p->BonusShown);
         p->BonusShown = 0;
-        PlayPanelSound(SoundDecide);
+        PlaySoundEffect(SoundDecide);
         p->Frame = 0;
         p->State = (StageState.StageNumber == LastStage && !PracticeRun) ? ClearLifeBonus : ClearWaiting;
       } else {
@@ -154,7 +143,7 @@ void UpdateStageClear(GamePanel* p) {
         break;
       }
       if (p->Frame > 120 && p->Frame % 60 == 0) {
-        PlayPanelSound(SoundLBonus);
+        PlaySoundEffect(SoundLBonus);
         Lives--;
         AddScore(LifeBonus);
       }

@@ -27,9 +27,7 @@ void UpdateStageStart(GamePanel* p) {
       }
       break;
     case StartZooming:
-      if (p->LineScale[0] < 1.0) p->LineScale[0] += 0.1;
-      if (p->LineScale[0] >= 1.0) {
-        p->LineScale[0] = 1.0;
+      if (GrowLineToEnd(p->LineScale[0])) {
         p->Slide = 100.0;
         p->LineAlpha[0] = 0;
         p->State = StartHolding;

@@ -20,12 +20,8 @@ void UpdateWarning(GamePanel* p) {
       p->State = WarningShowing;
       break;
     case WarningShowing:
-      if (p->Frame % WarningSoundPeriod == 0) PlayPanelSound(SoundWarn);
-      if (p->LineScale[0] < 1.0) {
-        p->LineScale[0] += 0.1;
-      } else {
-        p->LineScale[0] = 1.0;
-      }
+      if (p->Frame % WarningSoundPeriod == 0) PlaySoundEffect(SoundWarn);
+      GrowLine(p->LineScale[0]);
       if (p->Frame == WarningFrames) {
         p->Frame = 0;
         p->State = WarningClosing;

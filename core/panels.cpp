@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/fade_text.h"
 #include "core/game_state.h"
 #include "core/object_lists.h"
 #include "core/panel.h"
@@ -22,11 +23,6 @@ void InsertPanel(int kind, Enemy* owner) {
   if (owner != nullptr) fresh.Owner = EnemyRef::To(owner);
   // Before the first panel of a lower kind: among equal kinds the older comes first.
   PanelList.InsertBeforeFirst(fresh, [kind](const GamePanel& o) { return o.OrderKind < kind; });
-}
-
-int GlyphFor(char c) {
-  unsigned code = static_cast<unsigned char>(c);
-  return code < 128 ? GlyphTable[code] : 0;
 }
 
 }  // namespace
@@ -94,7 +90,7 @@ void DrawGlyphRow(const char* text, int x, int y) {
   if (text == nullptr) return;
   for (int i = 0; text[i] != '\0'; i++) {
     if (text[i] == ' ') continue;
-    DrawImage(x + 12 * i, y, GlyphFor(text[i]), 1);
+    DrawImage(x + 12 * i, y, GlyphOf(GlyphTable, text[i]), 1);
   }
 }
 
@@ -104,12 +100,20 @@ void DrawGlyphRowCentred(const char* text, int y) {
   DrawGlyphRow(text, 320 - 6 * n, y);
 }
 
-int PanelSoundPlays[PanelSoundSlots];
+bool GrowLine(double& scale) {
+  if (scale < 1.0) {
+    scale += 0.1;
+    return scale == 1.0;
+  }
+  scale = 1.0;
+  return true;
+}
 
-void PlayPanelSound(int id) {
-  if (id < 0 || id >= PanelSoundSlots) return;
-  PanelSoundPlays[id]++;
-  PlaySoundHandle(SoundHandles[id], 1, 1);
+bool GrowLineToEnd(double& scale) {
+  if (scale < 1.0) scale += 0.1;
+  if (scale < 1.0) return false;
+  scale = 1.0;
+  return true;
 }
 
 bool ShotPressed() {
@@ -142,7 +146,7 @@ bool StepMenuKeys(GamePanel* panel, int rows) {
     if ((pad & PadUp) != 0) {
       StepHoldCounter(InputHoldCounters[0], true);
       if (InputHoldCounters[0] == 2) {
-        PlayPanelSound(SoundCursor);
+        PlaySoundEffect(SoundCursor);
         panel->Cursor--;
         if (panel->Cursor < 0) panel->Cursor = rows - 1;
         panel->RepeatDelay = 6;
@@ -155,7 +159,7 @@ bool StepMenuKeys(GamePanel* panel, int rows) {
       if ((pad & PadDown) != 0) {
         StepHoldCounter(InputHoldCounters[1], true);
         if (InputHoldCounters[1] == 2) {
-          PlayPanelSound(SoundCursor);
+          PlaySoundEffect(SoundCursor);
           panel->Cursor++;
           if (panel->Cursor > rows - 1) panel->Cursor = 0;
           panel->RepeatDelay = 6;
@@ -168,7 +172,7 @@ bool StepMenuKeys(GamePanel* panel, int rows) {
   if ((pad & ButtonMasks[MaskShot]) != 0) {
     StepHoldCounter(InputHoldCounters[4], true);
     if (InputHoldCounters[4] == 1 && panel->Frame > 60) {
-      PlayPanelSound(SoundDecide);
+      PlaySoundEffect(SoundDecide);
       panel->Frame = 0;
       return true;
     }

@@ -8,10 +8,10 @@
 #include "core/game_state.h"
 #include "core/player.h"
 #include "core/player_shot.h"
+#include "core/replay_file.h"
 #include "core/resources.h"
 #include "core/ship_type.h"
 #include "core/sweep.h"
-#include "menus/replay_file.h"
 #include "platform/platform.h"
 
 // Ship-select preview: no pad; FULL AUTO for 180 frames, then SHOT for 301.

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/config_file.h"
 #include "core/game_state.h"
-#include "menus/config_file.h"
 #include "platform/platform.h"
 
 int ImageHandles[ImageSlotCount];

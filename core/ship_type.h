@@ -22,6 +22,8 @@ struct ShipTypeRow {
 };
 
 extern const ShipTypeRow ShipTypeTable[];
+// The name of ship type `type`, or nullptr for a value outside 0..4.
+const char* ShipName(int type);
 // The row of PlayerShipType (type 0's row for a value outside 0..4).
 const ShipTypeRow& CurrentShipRow();
 

@@ -17,6 +17,10 @@ const ShipTypeRow ShipTypeTable[ShipTypeCount] = {
     {"EVE",       4.0, 2.5, 8.0, 4, 6, 1, 20, 30, 35, 31, 36, 15, SoundEveShot, SoundPush35C},
 };
 
+const char* ShipName(int type) {
+  return type >= 0 && type < ShipTypeCount ? ShipTypeTable[type].Name : nullptr;
+}
+
 const ShipTypeRow& CurrentShipRow() {
   if (PlayerShipType < 0 || PlayerShipType >= ShipTypeCount) return ShipTypeTable[0];
   return ShipTypeTable[PlayerShipType];

@@ -3,11 +3,11 @@
 // (and the saving on the way out) is the game top's ConfigScene.
 #include <cstdio>
 
+#include "core/config_file.h"
 #include "core/game_state.h"
 #include "core/resources.h"
-#include "menus/config_file.h"
+#include "core/score_file.h"
 #include "menus/menu_frame.h"
-#include "menus/score_file.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
 

@@ -1,11 +1,12 @@
 #include "menus/menu_frame.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "core/config_file.h"
 #include "core/game_state.h"
 #include "core/game_top.h"
 #include "core/resources.h"
-#include "menus/config_file.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
 
@@ -69,6 +70,14 @@ void DrawMenuText(const char* text, int x, int y, int alpha) {
 
 void DrawMenuTextCentred(const char* text, int x, int y, int alpha) {
   DrawTextCentred(text, x - 140, y, alpha, 0);
+}
+
+void DrawMenuNumberRight(int value, int rightX, int y, int alpha, int font) {
+  char text[16];
+  const int n = std::snprintf(text, sizeof text, "%d", value);
+  // Left-aligned from the measured start: a right-aligned GlyphTable2 text
+  // would be measured at 16 pixels a glyph.
+  DrawTextRight(text, rightX - 12 * n - 140, y, alpha, 1, font);
 }
 
 void FinishMenuFrame(ScreenFadeRecord& fade) {

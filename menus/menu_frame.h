@@ -48,6 +48,9 @@ int MenuPulse(int n);
 void DrawMenuText(const char* text, int x, int y, int alpha);
 // Centred on screen x, top edge at y.
 void DrawMenuTextCentred(const char* text, int x, int y, int alpha);
+// A number whose last glyph ends at screen x rightX, in font 0 (GlyphTable) or
+// 1 (GlyphTable2): both advance 12 pixels a glyph.
+void DrawMenuNumberRight(int value, int rightX, int y, int alpha, int font);
 
 // Steps and draws the screen's own fade, draws the side panels and flips.
 void FinishMenuFrame(ScreenFadeRecord& fade);

@@ -5,10 +5,11 @@
 #include "core/game_state.h"
 #include "core/game_top.h"
 #include "core/music_state.h"
+#include "core/progress_file.h"
 #include "core/resources.h"
+#include "core/score_file.h"
+#include "core/ship_type.h"
 #include "menus/menu_frame.h"
-#include "menus/progress_file.h"
-#include "menus/score_file.h"
 #include "menus/screen_records.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
@@ -18,9 +19,7 @@ RankingViewRecord RankingView;
 namespace {
 
 const char* const ModeLabels[ScoreModes] = {"HEAVEN", "ORIGINAL", "HELL", "ACELL"};
-const char* const GroupLabels[ScoreGroups] = {"TOTAL", "SOLACE", "TWINKLE", "VIPER", "DESPAIR", "EVE"};
 const char* const PlaceLabels[ScorePlaces] = {" 1ST", " 2ND", " 3RD", " 4TH", " 5TH"};
-const char* const ShipNames[5] = {"SOLACE", "TWINKLE", "VIPER", "DESPAIR", "EVE"};
 constexpr int RowOpacityStart[5] = {0, -50, -100, -150, -200};
 constexpr int RankingLockOut = 7;
 
@@ -113,7 +112,7 @@ void DrawRankingRow(int k, const ScoreEntry& e) {
   SetBlendMode(BlendAlpha, o);
   DrawImageRotated(396, 140 + 72 * k, 1.0, 0.0, ShipIcon(ship), 1);
   SetBlendMode(BlendAlpha, 255);
-  if (ship >= 0 && ship < 5) DrawMenuTextCentred(ShipNames[ship], 396, 144 + 72 * k, o);
+  if (const char* name = ShipName(ship)) DrawMenuTextCentred(name, 396, 144 + 72 * k, o);
   DrawMenuText("STAGE    ", 226, 144 + 72 * k, o);
   const int stage = e.Fields[ScoreFieldStage];
   if (stage <= 5) {
@@ -202,7 +201,9 @@ void DrawRanking() {
   SetBlendMode(BlendAlpha, 255);
   DrawImageRotated(320, 40, r.HeaderZoom, 0.0, ImageOf(PicRanking), 1);
   DrawMenuTextCentred(ModeLabels[r.Mode], 320, 80, 255);
-  if (r.Group >= 0 && r.Group < ScoreGroups) DrawMenuTextCentred(GroupLabels[r.Group], 440, 80, 255);
+  // Group 0 is every ship together, group g ship type g - 1.
+  const char* group = r.Group == ScoreGroupTotal ? "TOTAL" : ShipName(r.Group - 1);
+  if (group != nullptr) DrawMenuTextCentred(group, 440, 80, 255);
   for (int k = 0; k < ScorePlaces; k++) {
     DrawRankingRow(k, ScoreTable[r.Group][r.Mode][k]);
   }

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/game_top.h"
 #include "core/resources.h"
+#include "core/ship_type.h"
 #include "menus/menu_frame.h"
 #include "menus/screen_records.h"
 #include "menus/screens.h"
@@ -19,7 +20,6 @@ ReplaySelectRecord ReplaySelect;
 namespace {
 
 const char* const ModeTexts[4] = {"HEAVEN  ", "ORIGINAL", "HELL    ", "ACCEL   "};
-const char* const ShipNames[5] = {"SOLACE", "TWINKLE", "VIPER", "DESPAIR", "EVE"};
 constexpr int ReplayListLockOut = 8;
 
 int Clamp(int value, int low, int high) {
@@ -121,13 +121,6 @@ void PickDemoSlot() {
   SceneState = 15;
 }
 
-// Ends at rightX in either font: both advance 12 pixels a glyph.
-void DrawNumberRight(int value, int rightX, int y, int alpha, int font) {
-  char text[16];
-  const int n = std::snprintf(text, sizeof text, "%d", value);
-  DrawTextRight(text, rightX - 12 * n - 140, y, alpha, 1, font);
-}
-
 }  // namespace
 
 // ---- the list -------------------------------------------------------------------------
@@ -197,7 +190,7 @@ void DrawReplayListRow(const ReplayListEntry* entries, int i, int first) {
     DrawMenuText("........NO DATA........", 182, y, 150);
     return;
   }
-  DrawNumberRight(h[ReplayScore], 396, y, 255, font);
+  DrawMenuNumberRight(h[ReplayScore], 396, y, 255, font);
   if (h[ReplayMode] >= 0 && h[ReplayMode] < 4) {
     DrawTextRight(ModeTexts[h[ReplayMode]], 188 - 140, y, 255, 1, font);
   }
@@ -220,11 +213,11 @@ void DrawReplayDetails(const ReplayListEntry* entries, int selection) {
   for (int k = 0; k < 5; k++) DrawMenuText(labels[k], 188, 76 + 24 * k, 255);
   char name[4] = {e.Name[0], e.Name[1], e.Name[2], '\0'};
   DrawMenuTextCentred(name, 396, 76, 255);
-  DrawNumberRight(h[ReplayYear], 384, 100, 255, 0);
+  DrawMenuNumberRight(h[ReplayYear], 384, 100, 255, 0);
   DrawMenuText("/", 384, 100, 255);
-  DrawNumberRight(h[ReplayMonth], 420, 100, 255, 0);
+  DrawMenuNumberRight(h[ReplayMonth], 420, 100, 255, 0);
   DrawMenuText("/", 420, 100, 255);
-  DrawNumberRight(h[ReplayDay], 456, 100, 255, 0);
+  DrawMenuNumberRight(h[ReplayDay], 456, 100, 255, 0);
   char text[16];
   if (h[ReplayMisses] > 0) {
     std::snprintf(text, sizeof text, "%d", h[ReplayMisses]);
@@ -232,7 +225,7 @@ void DrawReplayDetails(const ReplayListEntry* entries, int selection) {
   } else {
     DrawMenuTextCentred("NO MISS", 396, 124, 255);
   }
-  if (h[ReplayShip] >= 0 && h[ReplayShip] < 5) DrawMenuTextCentred(ShipNames[h[ReplayShip]], 396, 148, 255);
+  if (const char* name = ShipName(h[ReplayShip])) DrawMenuTextCentred(name, 396, 148, 255);
   if (h[ReplayAutoGuard] == 0) DrawMenuTextCentred("OFF", 396, 172, 255);
   if (h[ReplayAutoGuard] == 1) DrawMenuTextCentred("ON", 396, 172, 255);
 }

@@ -6,8 +6,9 @@
 #include "core/game_state.h"
 #include "core/game_top.h"
 #include "core/resources.h"
+#include "core/score_file.h"
+#include "core/ship_type.h"
 #include "menus/menu_frame.h"
-#include "menus/score_file.h"
 #include "menus/screen_records.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
@@ -16,7 +17,6 @@ ResultScreenRecord ResultScreen;
 
 namespace {
 
-const char* const ShipNames[5] = {"SOLACE", "TWINKLE", "VIPER", "DESPAIR", "EVE"};
 const char* const ModeNames[4] = {"HEAVEN", "ORIGINAL", "HELL", "ACCEL"};
 const char* const RankTexts[5] = {"1ST", "2ND", "3RD", "4TH", "5TH"};
 constexpr int ResultLockOut = 7;
@@ -25,12 +25,6 @@ void DrawCentredNumber(int value, int x, int y, int alpha) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
   DrawMenuTextCentred(text, x, y, alpha);
-}
-
-void DrawNumberRight(int value, int rightX, int y, int alpha) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", value);
-  DrawTextRight(text, rightX - 140, y, alpha, 0, 0);
 }
 
 const char* RankText(int rank) {
@@ -98,17 +92,17 @@ void DrawResultPanel(ResultRecord& r) {
     DrawMenuText("TOTAL RANK", 188, 270, o);
     DrawMenuText("CHAR RANK", 188, 290, o);
   }
-  DrawNumberRight(RunRecord[ReplayYear], 384, 110, o);
+  DrawMenuNumberRight(RunRecord[ReplayYear], 384, 110, o, 0);
   DrawMenuText("/", 384, 110, o);
-  DrawNumberRight(RunRecord[ReplayMonth], 420, 110, o);
+  DrawMenuNumberRight(RunRecord[ReplayMonth], 420, 110, o, 0);
   DrawMenuText("/", 420, 110, o);
-  DrawNumberRight(RunRecord[ReplayDay], 456, 110, o);
+  DrawMenuNumberRight(RunRecord[ReplayDay], 456, 110, o, 0);
   if (RunRecord[ReplayContinues] >= 1) {
     DrawMenuText("NON", 372, 130, o);
   } else {
     DrawMenuTextCentred(r.Name, 390, 130, o);
   }
-  if (r.ShipType >= 0 && r.ShipType < 5) DrawMenuTextCentred(ShipNames[r.ShipType], 390, 150, o);
+  if (const char* name = ShipName(r.ShipType)) DrawMenuTextCentred(name, 390, 150, o);
   DrawCentredNumber(r.Score, 390, 170, o);
   if (r.Mode >= 0 && r.Mode < 4) DrawMenuTextCentred(ModeNames[r.Mode], 390, 190, o);
   // A boss practice shows its stage; the extra boss's shows 6.

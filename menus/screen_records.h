@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/fade_text.h"
-#include "menus/replay_file.h"
+#include "core/replay_file.h"
 
 // ---- practice stage select (scene 14) ------------------------------------------
 

@@ -10,10 +10,10 @@
 #include "core/object_lists.h"
 #include "core/player.h"
 #include "core/player_shot.h"
+#include "core/progress_file.h"
 #include "core/resources.h"
 #include "core/stage_state.h"
 #include "menus/menu_frame.h"
-#include "menus/progress_file.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
 

@@ -2,9 +2,9 @@
 // the chosen mode, the extra boss in HELL, or back.
 #include "core/game_state.h"
 #include "core/game_top.h"
+#include "core/progress_file.h"
 #include "core/resources.h"
 #include "menus/menu_frame.h"
-#include "menus/progress_file.h"
 #include "menus/screen_records.h"
 #include "menus/screens.h"
 #include "platform/platform.h"

@@ -1,11 +1,11 @@
 // The title: a first page that waits for SHOT (or plays the attract demo when
 // left alone), then a six-row menu that leads to every other screen.
+#include "core/config_file.h"
 #include "core/game_state.h"
 #include "core/music_state.h"
+#include "core/replay_file.h"
 #include "core/resources.h"
-#include "menus/config_file.h"
 #include "menus/menu_frame.h"
-#include "menus/replay_file.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
 

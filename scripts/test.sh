@@ -9,7 +9,8 @@ jobs=$(nproc)
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 # Line tables are enough for the sanitizers' stack traces and compile faster than full debug info.
-bash scripts/build.sh build-asan -DKESTRIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
+bash scripts/build.sh build-asan -DKESTRIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DKESTRIN_WERROR=ON
 # One process per shard rather than one per test: starting a sanitized
 # process hundreds of times costs more than the tests themselves.
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
@@ -39,5 +40,5 @@ if [ -x tests/fuzz/run_fuzz.sh ]; then
 fi
 
 echo "== normal build"
-bash scripts/build.sh build
+bash scripts/build.sh build -DKESTRIN_WERROR=ON
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)

@@ -13,7 +13,7 @@
 #include "core/resources.h"
 #include "core/stage_state.h"
 #include "core/sweep.h"
-#include "menus/config_file.h"
+#include "core/config_file.h"
 #include "platform/platform.h"
 
 int TruncToInt(double v) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,14 @@ using archive_test::NoiseBytes;
 using archive_test::TextBytes;
 
 Bytes LzStream(uint32_t decodedSize, unsigned char escape, const Bytes& body) {
-  Bytes s(9);
-  uint32_t stored = static_cast<uint32_t>(9 + body.size());
+  Bytes s(9 + body.size());
+  uint32_t stored = static_cast<uint32_t>(s.size());
   for (int i = 0; i < 4; i++) {
     s[i] = static_cast<unsigned char>(decodedSize >> (8 * i));
     s[4 + i] = static_cast<unsigned char>(stored >> (8 * i));
   }
   s[8] = escape;
-  s.insert(s.end(), body.begin(), body.end());
+  std::copy(body.begin(), body.end(), s.begin() + 9);
   return s;
 }
 

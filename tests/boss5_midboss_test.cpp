@@ -219,7 +219,7 @@ TEST_F(Stage5Midboss, DeathLasts201FramesAndEndsWithItemsBombAndBonusWave) {
         EXPECT_EQ(e->ShotCollisionMode, CollideNothing);
         EXPECT_EQ(e->ExplosionType, c.explosion);
       }
-      if (frames == 100) EXPECT_NEAR(e->PosY - y0, 50.0, 1e-9);
+      if (frames == 100) { EXPECT_NEAR(e->PosY - y0, 50.0, 1e-9); }
     }
     EXPECT_EQ(frames, 201);
     EXPECT_EQ(CountItems(ItemBomb), c.bombs);

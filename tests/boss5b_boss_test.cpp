@@ -53,7 +53,7 @@ TEST_F(Stage5Boss, DescendsFor840FramesThenGaugeAndMusicThenFightsAfter100) {
     UpdateEnemies();
     if (gaugeAt == 0 && CountPanels(PanelBossGauge) == 1) gaugeAt = n;
     if (e->Phase == 1) fightAt = n;
-    if (fightAt == 0) EXPECT_EQ(e->ShotCollisionMode, CollideNothing) << n;
+    if (fightAt == 0) { EXPECT_EQ(e->ShotCollisionMode, CollideNothing) << n; }
   }
   EXPECT_EQ(gaugeAt, 841);
   EXPECT_EQ(fightAt, 941);

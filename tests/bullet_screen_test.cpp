@@ -1,7 +1,6 @@
 // Bullets, effects and items drawn from the generated data set: every bullet
 // type, a spread of effects and the items show where they stand, and nothing
-// of the effects shows on the ship-select screen. The picture is kept as
-// <build>/bullets_screen.png for a look.
+// of the effects shows on the ship-select screen.
 #include <unistd.h>
 
 #include <filesystem>
@@ -131,9 +130,6 @@ TEST_F(BulletScreen, BulletsEffectsAndItemsShowWhereTheyStand) {
   }
 
   DrawLists();
-  const std::string shot = std::string(KESTRIN_BINARY_DIR) + "/bullets_screen.png";
-  EXPECT_EQ(SaveScreenPng(shot.c_str()), 0);
-
   for (int type = 0; type < EnemyBulletTypeCount; type++) {
     EXPECT_TRUE(DrawnNear(BulletX(type), BulletY(type), 3)) << "bullet type " << type;
   }

@@ -154,7 +154,7 @@ TEST(EnemyPhaseRule, RaisesThePhaseWhenItsLifeIsGone) {
     EXPECT_EQ(e.Phase, c.PhaseAfter);
     EXPECT_EQ(e.PhaseLife[c.Phase], c.LifeAfter);
     EXPECT_EQ(e.TimedOut, c.TimedOutAfter);
-    if (c.PhaseAfter != c.Phase) EXPECT_EQ(e.KilledInBurst, c.KilledInBurstAfter);
+    if (c.PhaseAfter != c.Phase) { EXPECT_EQ(e.KilledInBurst, c.KilledInBurstAfter); }
   }
   BurstActive = 0;
 }
@@ -254,7 +254,7 @@ TEST_F(EnemyManagerTest, TheSharedTailMarksEntryAndEscapeAtItsBoundaries) {
     e->Presence = c.PresenceBefore;
     UpdateEnemy(e);
     EXPECT_EQ(e->Alive != 0, c.Alive);
-    if (c.Alive) EXPECT_EQ(e->Presence, c.PresenceAfter);
+    if (c.Alive) { EXPECT_EQ(e->Presence, c.PresenceAfter); }
   }
 }
 

@@ -7,8 +7,8 @@
 
 #include "core/enemy.h"
 #include "core/enemy_aim.h"
+#include "core/progress_file.h"
 #include "game_scene_fixture.h"
-#include "menus/progress_file.h"
 
 namespace {
 

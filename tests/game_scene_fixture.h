@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/config_file.h"
 #include "core/game_scene.h"
 #include "core/game_state.h"
 #include "core/game_top.h"
@@ -17,7 +18,6 @@
 #include "core/player.h"
 #include "core/resources.h"
 #include "core/stage_state.h"
-#include "menus/config_file.h"
 #include "platform/platform.h"
 #include "tests/scratch_folder.h"
 

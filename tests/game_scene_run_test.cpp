@@ -11,9 +11,9 @@
 #include "core/fade_text.h"
 #include "core/headless_status.h"
 #include "core/hud.h"
+#include "core/progress_file.h"
 #include "core/state_hash.h"
 #include "game_scene_fixture.h"
-#include "menus/progress_file.h"
 
 namespace {
 

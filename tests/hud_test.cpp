@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/score_file.h"
+#include "core/score_file.h"
 #include "platform/call_log.h"
 #include "panel_test_support.h"
 

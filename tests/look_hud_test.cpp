@@ -11,9 +11,9 @@
 #include "core/game_state.h"
 #include "core/hud.h"
 #include "core/player.h"
+#include "core/score_file.h"
 #include "game_scene_fixture.h"
 #include "look_support.h"
-#include "menus/score_file.h"
 
 namespace look_test {
 namespace {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/config_file.h"
 #include "core/game_scene.h"
+#include "core/game_state.h"
 #include "core/game_top.h"
-#include "menus/config_file.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
 

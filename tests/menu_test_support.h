@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "core/config_file.h"
 #include "core/game_state.h"
 #include "core/music_state.h"
+#include "core/progress_file.h"
 #include "core/resources.h"
-#include "menus/config_file.h"
+#include "core/score_file.h"
 #include "menus/menu_frame.h"
-#include "menus/progress_file.h"
-#include "menus/score_file.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
 #include "tests/scratch_folder.h"

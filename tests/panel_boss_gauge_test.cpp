@@ -72,7 +72,7 @@ TEST_F(BossGaugeTest, BarLengthsFromPhaseLives) {
       int before = p->GaugeShown;
       Step();
       frames++;
-      if (p->GaugeShown != total) EXPECT_EQ(p->GaugeShown - before, 16);
+      if (p->GaugeShown != total) { EXPECT_EQ(p->GaugeShown - before, 16); }
     }
     EXPECT_EQ(p->GaugeShown, total);
     boss->Alive = 0;

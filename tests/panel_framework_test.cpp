@@ -103,7 +103,7 @@ TEST_F(PanelTest, StageStartLasts231FramesAndResumesExactlyAfterAPause) {
         continue;
       }
       updates++;
-      if (updates < 231) EXPECT_EQ(StageStartShown, 1) << updates;
+      if (updates < 231) { EXPECT_EQ(StageStartShown, 1) << updates; }
       statesSeen.push_back(before.State);
     }
     Paused = 0;
@@ -135,6 +135,7 @@ TEST_F(PanelTest, StageStartTextSlidesInFromTheRight) {
 }
 
 TEST_F(PanelTest, WarningStopsTheMusicAndSoundsFourTimes) {
+  WatchSounds();
   CurrentBgm = BgmStage1;
   GamePanel* p = Open(PanelWarning);
   std::vector<int> soundFrames;
@@ -142,10 +143,10 @@ TEST_F(PanelTest, WarningStopsTheMusicAndSoundsFourTimes) {
   while (p->Active && frames < 1000) {
     // A pause of 7 frames in the middle changes nothing but the length.
     Paused = (frames >= 150 && frames < 157) ? 1 : 0;
-    int before = PanelSoundPlays[SoundWarn];
+    int before = SoundsPlayed(SoundWarn);
     Step();
-    if (frames == 0) EXPECT_EQ(CurrentBgm, 0);
-    if (PanelSoundPlays[SoundWarn] != before) soundFrames.push_back(frames);
+    if (frames == 0) { EXPECT_EQ(CurrentBgm, 0); }
+    if (SoundsPlayed(SoundWarn) != before) soundFrames.push_back(frames);
     frames++;
   }
   Paused = 0;

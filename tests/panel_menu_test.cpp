@@ -52,7 +52,7 @@ TEST_F(PauseMenuTest, HeldDirectionsRepeatEverySeventhFrameAndWrap) {
     ClearPanels();
     for (int& k : InputHoldCounters) k = 0;
     PracticeRun = c.Practice;
-    for (int& n : PanelSoundPlays) n = 0;
+    WatchSounds();
     GamePanel* p = OpenPause();
     std::vector<int> cursors;
     for (int i = 0; i < c.HeldFrames; i++) {
@@ -63,7 +63,7 @@ TEST_F(PauseMenuTest, HeldDirectionsRepeatEverySeventhFrameAndWrap) {
     int moves = 0;
     for (size_t i = 1; i < cursors.size(); i++) moves += cursors[i] != cursors[i - 1];
     moves += !cursors.empty() && cursors[0] != 0;
-    EXPECT_EQ(PanelSoundPlays[SoundCursor], moves);
+    EXPECT_EQ(SoundsPlayed(SoundCursor), moves);
     // Released, the next press acts on its second frame again.
     Step(0);
     int before = p->Cursor;
@@ -74,17 +74,18 @@ TEST_F(PauseMenuTest, HeldDirectionsRepeatEverySeventhFrameAndWrap) {
 }
 
 TEST_F(PauseMenuTest, ShotInTheFirst60FramesIsLost) {
+  WatchSounds();
   GamePanel* p = OpenPause();
   for (int i = 0; i < 29; i++) Step(0);
   Step(ButtonMasks[MaskShot]);   // Frame 30
   EXPECT_EQ(p->State, 10);
-  EXPECT_EQ(PanelSoundPlays[SoundDecide], 0);
+  EXPECT_EQ(SoundsPlayed(SoundDecide), 0);
   while (p->Frame < 60) Step(ButtonMasks[MaskShot]);   // held: no new press
   Step(ButtonMasks[MaskShot]);
   EXPECT_EQ(p->State, 10);
   Step(0);
   Step(ButtonMasks[MaskShot]);
-  EXPECT_EQ(PanelSoundPlays[SoundDecide], 1);
+  EXPECT_EQ(SoundsPlayed(SoundDecide), 1);
   EXPECT_EQ(p->Frame, 0);
   EXPECT_EQ(p->State, 20);   // RETURN
 }
@@ -136,7 +137,7 @@ TEST_F(PauseMenuTest, EachRowFadesOutAndLeavesTheRightWay) {
         StepScreenFade();
         Step();
         frames++;
-        if (p->Active) EXPECT_EQ(Paused, 1);
+        if (p->Active) { EXPECT_EQ(Paused, 1); }
         if (c.Retry) {
           // The run ends at the end of the frame that asks for the retry.
           if (RetryRequest) break;
@@ -292,7 +293,7 @@ TEST_F(ContinueTest, CreditsChoicesAndExits) {
     EXPECT_EQ(Credits, c.CreditsAfter);
     EXPECT_EQ(ContinueCount, c.ContinuesAfter);
     EXPECT_EQ(CurrentScene, c.Scene);
-    if (c.Scene != SceneGame) EXPECT_EQ(PreviousSceneId, SceneGame);
+    if (c.Scene != SceneGame) { EXPECT_EQ(PreviousSceneId, SceneGame); }
     EXPECT_EQ(CurrentPlayerState, c.PlayerState < 0 ? PlayerGone : c.PlayerState);
     EXPECT_EQ(BgmFadeRequest, c.MusicFade);
     EXPECT_EQ(ContinueShown, 0);

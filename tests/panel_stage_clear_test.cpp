@@ -92,6 +92,7 @@ TEST_F(StageClearTest, HugeMedalCountsStayWithinTheScoreCap) {
 // The whole tally from the boss's death: 180 frames of play, lines opening,
 // the count-up, 180 frames showing, the bonus into the score; with 0 medals.
 TEST_F(StageClearTest, TimelineWithNoMedals) {
+  WatchSounds();
   StageState.StageNumber = 2;
   CollectedItemCount = 0;
   Score = 500;
@@ -114,10 +115,10 @@ TEST_F(StageClearTest, TimelineWithNoMedals) {
   EXPECT_EQ(p->LineScale[1], 1.0);
   EXPECT_EQ(p->LineScale[2], 1.0);
   EXPECT_EQ(RunState(p, 6), 1);
-  EXPECT_EQ(PanelSoundPlays[SoundDecide], 0);
+  EXPECT_EQ(SoundsPlayed(SoundDecide), 0);
   EXPECT_EQ(RunState(p, 7), 181);
   EXPECT_EQ(Score, 500);
-  EXPECT_EQ(PanelSoundPlays[SoundDecide], 1);
+  EXPECT_EQ(SoundsPlayed(SoundDecide), 1);
   EXPECT_EQ(p->State, 80);   // not the last stage: no life bonus
   EXPECT_EQ(RunState(p, 80), 101);
 }
@@ -142,7 +143,7 @@ TEST_F(StageClearTest, LivesTurnIntoPointsAfterTheLastStage) {
     StageState.StageNumber = c.Stage;
     PracticeRun = c.Practice;
     Lives = c.Lives;
-    for (int& n : PanelSoundPlays) n = 0;
+    WatchSounds();
     GamePanel* p = Open(PanelStageClear);
     p->State = 7;
     p->Frame = 180;
@@ -160,7 +161,7 @@ TEST_F(StageClearTest, LivesTurnIntoPointsAfterTheLastStage) {
     EXPECT_EQ(frames, c.ScoreFrames);
     EXPECT_EQ(Score, c.ScoreAfter);
     EXPECT_EQ(p->State, 80);
-    EXPECT_EQ(PanelSoundPlays[SoundLBonus], static_cast<int>(frames.size()));
+    EXPECT_EQ(SoundsPlayed(SoundLBonus), static_cast<int>(frames.size()));
     if (!frames.empty()) {
       // The state moves on in the frame after the last life is gone.
       EXPECT_EQ(updates, frames.back() + 2);
@@ -225,7 +226,7 @@ TEST_F(StageClearTest, HandOverAndProgressMarks) {
       EXPECT_EQ(StageState.StageTimer, 0);
       EXPECT_EQ(StageState.ScrollSpeed, 0.0);
     }
-    if (c.PlayerState == PlayerNextStage) EXPECT_EQ(HudState.HudFrame, 0);
+    if (c.PlayerState == PlayerNextStage) { EXPECT_EQ(HudState.HudFrame, 0); }
     if (c.StageAfter == 18) {
       EXPECT_EQ(RunRecord[1], 2);
       EXPECT_EQ(SelectedShip, 2);

@@ -11,14 +11,15 @@
 #include <cstring>
 #include <vector>
 
+#include "core/config_file.h"
 #include "core/fade_text.h"
 #include "core/hud.h"
 #include "core/music_state.h"
 #include "core/panel.h"
+#include "core/progress_file.h"
 #include "core/resources.h"
 #include "game_scene_fixture.h"
-#include "menus/config_file.h"
-#include "menus/progress_file.h"
+#include "platform/call_log.h"
 
 class PanelTest : public GameSceneTest {
  protected:
@@ -26,13 +27,36 @@ class PanelTest : public GameSceneTest {
     GameSceneTest::SetUp();
     StartRun();
     ClearPanels();
-    for (int& n : PanelSoundPlays) n = 0;
     Config[ConfigBgm] = 1;
   }
   void TearDown() override {
+    if (watchingSounds_) {
+      StopCallLog();
+      ClearCallLog();
+      std::memcpy(SoundHandles, savedSoundHandles_, sizeof SoundHandles);
+      watchingSounds_ = false;
+    }
     EndRun();
     ClearPanels();
     GameSceneTest::TearDown();
+  }
+
+  // Gives every sound slot a handle of its own and records the sound calls
+  // through the platform's call log from now on, so a test can tell which
+  // cues played. Calling it again forgets what was recorded so far.
+  void WatchSounds() {
+    if (!watchingSounds_) {
+      std::memcpy(savedSoundHandles_, SoundHandles, sizeof SoundHandles);
+      for (int id = 0; id < SoundSlotCount; id++) SoundHandles[id] = SoundHandleBase + id;
+      watchingSounds_ = true;
+    }
+    StartCallLog();
+  }
+  // How often sound slot `id` was played since WatchSounds.
+  static int SoundsPlayed(int id) {
+    int n = 0;
+    for (const SoundCall& s : LoggedSoundCalls()) n += s.Handle == SoundHandleBase + id;
+    return n;
   }
 
   // The software renderer with every glyph a solid square whose red channel
@@ -102,4 +126,9 @@ class PanelTest : public GameSceneTest {
     });
     return p;
   }
+ private:
+  // Far above any handle the platform hands out in a test.
+  static constexpr int SoundHandleBase = 900000;
+  bool watchingSounds_ = false;
+  int savedSoundHandles_[SoundSlotCount] = {};
 };

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/config_file.h"
-#include "menus/progress_file.h"
+#include "core/config_file.h"
+#include "core/progress_file.h"
 #include "tests/records_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "menus/record_io.h"
+#include "core/record_io.h"
 #include "platform/platform.h"
 #include "tests/scratch_folder.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "menus/progress_file.h"
+#include "core/progress_file.h"
 #include "tests/records_fixture.h"
 
 namespace {

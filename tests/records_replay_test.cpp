@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "menus/replay_file.h"
+#include "core/replay_file.h"
 #include "tests/records_fixture.h"
 
 namespace {

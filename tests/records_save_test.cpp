@@ -2,11 +2,11 @@
 // part-way leaves the old file byte for byte and is reported as a failure.
 #include <cstring>
 
+#include "core/config_file.h"
 #include "core/game_state.h"
-#include "menus/config_file.h"
-#include "menus/progress_file.h"
-#include "menus/replay_file.h"
-#include "menus/score_file.h"
+#include "core/progress_file.h"
+#include "core/replay_file.h"
+#include "core/score_file.h"
 #include "tests/records_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "menus/score_file.h"
+#include "core/score_file.h"
 #include "tests/records_fixture.h"
 
 namespace {

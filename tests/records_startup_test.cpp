@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/config_file.h"
 #include "core/game_top.h"
-#include "menus/config_file.h"
-#include "menus/progress_file.h"
-#include "menus/score_file.h"
+#include "core/progress_file.h"
+#include "core/score_file.h"
 #include "tests/records_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/config_file.h"
 #include "core/game_state.h"
 #include "core/resources.h"
-#include "menus/config_file.h"
 #include "platform/platform.h"
 #include "tests/resources_test_support.h"
 

@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "core/config_file.h"
 #include "core/fade_text.h"
 #include "core/game_state.h"
+#include "core/progress_file.h"
+#include "core/record_io.h"
 #include "core/resources.h"
-#include "menus/config_file.h"
+#include "core/score_file.h"
 #include "menus/menu_frame.h"
-#include "menus/progress_file.h"
-#include "menus/record_io.h"
-#include "menus/score_file.h"
 #include "menus/screen_records.h"
 #include "menus/screens.h"
 #include "platform/platform.h"

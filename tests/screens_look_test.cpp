@@ -1,6 +1,5 @@
 // The screens around a run drawn with the generated data set: each shows
-// its windows, texts and cursor where they belong. The pictures are kept as
-// <build>/screens_<name>.png for a look.
+// its windows, texts and cursor where they belong.
 #include <filesystem>
 #include <string>
 
@@ -24,9 +23,6 @@ class ScreensLookTest : public ScreensTest {
     LoadImages();
     std::filesystem::current_path(scratch);
   }
-  static std::string ShotPath(const char* name) {
-    return std::string(KESTRIN_BINARY_DIR) + "/screens_" + name + ".png";
-  }
   // Something bright enough to be text or a window edge within r pixels of (x, y).
   static bool BrightNear(int x, int y, int r) {
     for (int dy = -r; dy <= r; dy++) {
@@ -39,10 +35,9 @@ class ScreensLookTest : public ScreensTest {
     }
     return false;
   }
-  // Runs a scene for `frames` frames and keeps its last frame.
-  void RunScene(int scene, void (*sceneFunction)(), int frames, const char* name) {
+  // Runs a scene until the frame limit; its last frame stays on screen.
+  static void RunScene(int scene, void (*sceneFunction)()) {
     CurrentScene = scene;
-    ScriptScreenshot(frames - 1, ShotPath(name).c_str());
     sceneFunction();
   }
 };
@@ -55,7 +50,7 @@ TEST_F(ScreensLookTest, StageSelect) {
   LimitFrames(60);
   ScriptPadWord(30, Down);
   ScriptPadWord(32, 0);
-  RunScene(SceneStageSelect, StageSelectScene, 60, "stage_select");
+  RunScene(SceneStageSelect, StageSelectScene);
   EXPECT_TRUE(BrightNear(254, 30, 6));   // "STAGE SELECT"
   EXPECT_TRUE(BrightNear(254, 342, 6));  // the extra-boss row
   EXPECT_TRUE(BrightNear(254, 366, 6));  // RETURN below it
@@ -70,7 +65,7 @@ TEST_F(ScreensLookTest, Ranking) {
   SaveScores();
   PreviousSceneId = SceneTitle;
   LimitFrames(120);
-  RunScene(SceneRanking, RankingScene, 120, "ranking");
+  RunScene(SceneRanking, RankingScene);
   EXPECT_TRUE(BrightNear(320, 86, 8));    // "ORIGINAL"
   EXPECT_TRUE(BrightNear(170, 138, 6));   // " 1ST"
   EXPECT_TRUE(BrightNear(330, 126, 6));   // the score
@@ -79,7 +74,7 @@ TEST_F(ScreensLookTest, Ranking) {
 
 TEST_F(ScreensLookTest, Splash) {
   LimitFrames(200);
-  RunScene(SceneSplash, SplashScene, 200, "splash");
+  RunScene(SceneSplash, SplashScene);
   EXPECT_TRUE(BrightNear(320, 140, 30));
   EXPECT_FALSE(BrightNear(320, 400, 30));
 }
@@ -96,7 +91,7 @@ TEST_F(ScreensLookTest, NameEntry) {
   ScriptPadWord(81, 0);
   ScriptPadWord(90, Down);
   ScriptPadWord(92, 0);
-  RunScene(SceneNameEntry, NameEntryScene, 120, "name_entry");
+  RunScene(SceneNameEntry, NameEntryScene);
   EXPECT_EQ(std::string(NameEntry.Slots, 3), "AB_");
   EXPECT_EQ(MenuCursor, 9);
   EXPECT_TRUE(BrightNear(284, 120, 8));  // "A", large
@@ -130,7 +125,7 @@ TEST_F(ScreensLookTest, ReplaySelect) {
   WriteText("replay/replay5.dat", "CUT 1 x");
   SceneFrameCounter = 20;
   LimitFrames(60);
-  RunScene(SceneReplaySelect, ReplaySelectScene, 60, "replay_select");
+  RunScene(SceneReplaySelect, ReplaySelectScene);
   EXPECT_TRUE(BrightNear(290, 30, 6));   // "REPLAY"
   EXPECT_TRUE(BrightNear(396, 82, 12));  // the player's name
   EXPECT_TRUE(BrightNear(170, 250, 6));  // slot number 1
@@ -147,7 +142,7 @@ TEST_F(ScreensLookTest, ResultQuestionAndSlotList) {
   RunRecord[ReplayDay] = 1;
   std::memcpy(PlayerName, "ACE", 4);
   LimitFrames(60);
-  RunScene(SceneResult, ResultScene, 60, "result");
+  RunScene(SceneResult, ResultScene);
   EXPECT_TRUE(BrightNear(200, 176, 6));  // "SCORE"
   EXPECT_TRUE(BrightNear(390, 176, 30));  // its value
   EXPECT_TRUE(BrightNear(230, 368, 6));  // the question
@@ -159,7 +154,7 @@ TEST_F(ScreensLookTest, ResultQuestionAndSlotList) {
   LimitFrames(80);
   ScriptPadWord(40, Shot);
   ScriptPadWord(41, 0);
-  RunScene(SceneResult, ResultScene, 80, "result_slots");
+  RunScene(SceneResult, ResultScene);
   EXPECT_TRUE(BrightNear(210, 226, 6));  // the list's "MODE" heading
 }
 
@@ -171,7 +166,7 @@ TEST_F(ScreensLookTest, ResultWithoutOffer) {
   RunRecord[ReplayContinues] = 1;
   std::memcpy(PlayerName, "ZED", 4);
   LimitFrames(60);
-  RunScene(SceneResult, ResultScene, 60, "result_no_offer");
+  RunScene(SceneResult, ResultScene);
   EXPECT_TRUE(BrightNear(380, 136, 6));  // "NON"
 }
 

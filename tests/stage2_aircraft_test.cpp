@@ -13,12 +13,6 @@ using namespace kind_test;
 
 class Stage2AircraftTest : public KindTest {};
 
-int CountType(const std::vector<Shot>& shots, int type) {
-  int n = 0;
-  for (const Shot& s : shots) n += s.Type == type;
-  return n;
-}
-
 std::vector<int> Range(int first, int last, int step) {
   std::vector<int> out;
   for (int f = first; f <= last; f += step) out.push_back(f);

@@ -75,14 +75,14 @@ TEST_F(Stage2LargeUnitTest, EnemyKind10FiresItsModesPairsAndRings) {
     const std::vector<Shot>& ring = log[firstRing];
     ASSERT_EQ(CountType(ring, 4), row.RingSize);
     for (const Shot& s : ring) {
-      if (s.Type == 4) EXPECT_EQ(s.Owner, e);
+      if (s.Type == 4) { EXPECT_EQ(s.Owner, e); }
     }
     ClearEnemies();
   }
 }
 
 TEST_F(Stage2LargeUnitTest, EnemyKind10PairsCloseInOnTheAimAndFlanksAlternate) {
-  Enemy* e = Spawn(10, 320, -96);
+  Spawn(10, 320, -96);
   Frames(151);
   PlaceShip(320, 420);
   std::map<int, std::vector<Shot>> log = FireLog(460, 152);
@@ -231,7 +231,7 @@ TEST_F(Stage2LargeUnitTest, EnemyKind14DiesSlowlyAndLeavesNothingOnTheGround) {
   while (e->Alive && frames < 300) {
     Frame();
     frames++;
-    if (e->Alive) EXPECT_EQ(e->VelY, 0.5);
+    if (e->Alive) { EXPECT_EQ(e->VelY, 0.5); }
   }
   EXPECT_EQ(frames, 151);
   std::map<int, int> fx = EffectCounts();

@@ -1,7 +1,7 @@
 // Stages 3 to 5 played from their start through the whole game scene, with
 // the generated pictures: the timeline runs on without a pause, enemies are
-// out, and the frames are written as <build>/stage345_screens/*.png for a
-// look. Stage 5 runs on into its shade before the boss.
+// out and the field is drawn full of colour. Stage 5 runs on into its shade
+// before the boss. (kestrin-shots stages keeps these frames to look at.)
 #include <filesystem>
 #include <set>
 #include <string>
@@ -14,8 +14,6 @@
 namespace {
 
 const std::filesystem::path GameDir = std::filesystem::path(KESTRIN_BINARY_DIR) / "gamedir";
-const std::filesystem::path ShotDir =
-    std::filesystem::path(KESTRIN_BINARY_DIR) / "stage345_screens";
 
 class Stage345Screens : public GameSceneTest {
  protected:
@@ -28,7 +26,6 @@ class Stage345Screens : public GameSceneTest {
     std::filesystem::create_directory_symlink(GameDir / "data", "data");
     LoadImages();
     loaded_ = true;
-    std::filesystem::create_directories(ShotDir);
   }
   void TearDown() override {
     if (loaded_) {
@@ -45,7 +42,7 @@ class Stage345Screens : public GameSceneTest {
     return static_cast<int>(colours.size());
   }
   // Plays the stage from its start, firing, with lives topped up so the
-  // run never stops at the continue panel; draws and saves the listed frames.
+  // run never stops at the continue panel; draws and checks the listed frames.
   void PlayAndShoot(int stage, const std::vector<int>& shots, int* shade = nullptr) {
     PracticeRun = 1;
     PracticeStart = stage;
@@ -71,9 +68,6 @@ class Stage345Screens : public GameSceneTest {
         EXPECT_GT(EnemyList.Count(), 0u) << "stage " << stage << " frame " << t;
         EXPECT_GT(PlayFieldColours(), 8) << "stage " << stage << " frame " << t;
         if (shade != nullptr) *shade = StageState.StageShade;
-        std::string path =
-            (ShotDir / ("stage" + std::to_string(stage) + "_" + std::to_string(t) + ".png")).string();
-        EXPECT_EQ(SaveScreenPng(path.c_str()), 0) << path;
       }
     }
   }

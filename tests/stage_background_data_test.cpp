@@ -1,7 +1,7 @@
 // The stage backgrounds drawn from the generated data set: every stage
 // covers the play field at every scroll position tried, and where two tile
 // copies or two strips meet the picture runs on without a visible seam.
-// A contact sheet is kept as <build>/stage_backgrounds.png for a look.
+// (kestrin-shots backgrounds draws a contact sheet of them to look at.)
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -134,37 +134,6 @@ TEST_F(StageBackgroundData, TilesAndStripsMeetWithoutASeam) {
     SCOPED_TRACE(testing::Message() << "stage " << c.Stage << " at " << c.Ground << ", " << c.Back);
     Draw(c.Stage, c.Phase, c.Ground, c.Back);
     ExpectNoSeam(c.Seam);
-  }
-}
-
-TEST_F(StageBackgroundData, ScreenshotsForALook) {
-  // Each stage at three positions, kept as <build>/stage_backgrounds/*.png.
-  struct Case {
-    const char* Name;
-    int Stage, Phase, Shade;
-    double Ground, Back;
-    int Ship;
-  };
-  const Case cases[] = {
-      {"1_start", 1, 20, 0, 0, 0, 0},         {"1_mid", 1, 20, 0, 4000, 300, 0},
-      {"1_boss", 1, 20, 0, 8500, 479.9, 0},   {"2_start", 2, 30, 0, 0, 0, 0},
-      {"2_mid", 2, 30, 0, 5000, 0, 0},        {"2_end", 2, 30, 0, 9400, 0, 0},
-      {"3_a", 3, 20, 0, 0, 0, 0},             {"3_b", 3, 20, 0, 0, 240, 0},
-      {"3_c", 3, 20, 0, 0, 1001, 0},          {"4_start", 4, 20, 0, 0, 0, 0},
-      {"4_mid", 4, 20, 0, 3000, 320, 0},      {"4_late", 4, 20, 0, 9000, 639, 0},
-      {"5_start", 5, 20, 0, 100, 100, 0},     {"5_shade", 5, 40, 160, 300, 260, 0},
-      {"5_extra", 5, 60, 0, 240, 700, 0},     {"16", 16, 60, 0, 120, 950, 0},
-      {"18", 18, 0, 0, 300, 333, 0},          {"19", 19, 10, 0, 0, 0, 2},
-      {"19_ship4", 19, 10, 0, 0, 0, 4},
-  };
-  std::filesystem::path dir = std::filesystem::path(KESTRIN_BINARY_DIR) / "stage_backgrounds";
-  std::filesystem::create_directories(dir);
-  for (const Case& c : cases) {
-    RunRecord[1] = c.Ship;
-    StageState.StageShade = c.Shade;
-    Draw(c.Stage, c.Phase, c.Ground, c.Back);
-    std::string path = (dir / (std::string("stage_") + c.Name + ".png")).string();
-    EXPECT_EQ(SaveScreenPng(path.c_str()), 0) << path;
   }
 }
 

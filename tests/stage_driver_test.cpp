@@ -79,10 +79,10 @@ TEST_F(StageDriverTest, Stage1ScrollBrakesCruisesAndClimbsAsDoublesGiveIt) {
     back += StageState.BackScrollSpeed;
     ASSERT_EQ(StageState.GroundScroll, ground) << "frame " << t;
     ASSERT_EQ(StageState.BackScroll, back) << "frame " << t;
-    if (t == 497) EXPECT_GT(StageState.BackScrollSpeed, 0.5);
+    if (t == 497) { EXPECT_GT(StageState.BackScrollSpeed, 0.5); }
     // The 98th subtraction, on frame 498, takes it to about 0.4.
-    if (t == 498) EXPECT_EQ(StageState.BackScrollSpeed, braked);
-    if (t == 499) EXPECT_EQ(StageState.BackScrollSpeed, 0.5);
+    if (t == 498) { EXPECT_EQ(StageState.BackScrollSpeed, braked); }
+    if (t == 499) { EXPECT_EQ(StageState.BackScrollSpeed, 0.5); }
   }
   EXPECT_EQ(firstPhase10, 400);
   EXPECT_EQ(firstPhase20, 499);

@@ -103,7 +103,7 @@ TEST_F(StageScriptTest, WholeStageSpawnsEveryLineOnceAndTheBossesWhereTheyBelong
       for (const Spawned& s : SpawnedSince(before)) {
         byKind[s.Kind]++;
         total++;
-        if (s.Kind == 100) EXPECT_EQ(t, 2800);
+        if (s.Kind == 100) { EXPECT_EQ(t, 2800); }
         if (s.Kind == 200) {
           EXPECT_EQ(t, 8500);
           EXPECT_EQ(s, (Spawned{200, 180, -120, 0}));

@@ -1,8 +1,8 @@
 // libFuzzer target: any bytes as file/config.dat. After the read every button
 // mask is one of the eight buttons, every on/off value 0 or 1, the volume
 // 0..100 and WALL an unlocked side panel.
-#include "menus/config_file.h"
-#include "menus/progress_file.h"
+#include "core/config_file.h"
+#include "core/progress_file.h"
 #include "tests/fuzz/fuzz_records_support.h"
 
 namespace {

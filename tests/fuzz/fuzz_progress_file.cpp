@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as file/system.dat. After the read every entry
 // but the seed is 0, 1 or 2, whether the file was taken, reset or rewritten.
-#include "menus/progress_file.h"
+#include "core/progress_file.h"
 #include "tests/fuzz/fuzz_records_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
-#include "menus/replay_file.h"
+#include "core/replay_file.h"
 #include "tests/fuzz/fuzz_records_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

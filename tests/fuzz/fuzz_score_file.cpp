@@ -3,7 +3,7 @@
 // sorted, highest score first; a file written back reads back the same.
 #include <cstring>
 
-#include "menus/score_file.h"
+#include "core/score_file.h"
 #include "tests/fuzz/fuzz_records_support.h"
 
 namespace {

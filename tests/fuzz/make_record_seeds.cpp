@@ -10,11 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "core/config_file.h"
 #include "core/game_state.h"
-#include "menus/config_file.h"
-#include "menus/progress_file.h"
-#include "menus/replay_file.h"
-#include "menus/score_file.h"
+#include "core/progress_file.h"
+#include "core/replay_file.h"
+#include "core/score_file.h"
 
 namespace {
 

@@ -38,7 +38,7 @@ for src in "${sources[@]}"; do
 done
 
 # The saved-file readers, each target reading one file image in a folder of its own.
-record_sources=("$root"/menus/{config_file,progress_file,score_file,replay_file,record_io}.cpp
+record_sources=("$root"/core/{config_file,progress_file,score_file,replay_file,record_io}.cpp
                 "$root/core/game_state.cpp" "$root/tests/fuzz/fuzz_records_platform.cpp")
 record_objects=()
 for src in "${record_sources[@]}"; do

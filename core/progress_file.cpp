@@ -1,4 +1,4 @@
-#include "menus/progress_file.h"
+#include "core/progress_file.h"
 
 #include <chrono>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "menus/record_io.h"
+#include "core/record_io.h"
 
 int ProgressTable[ProgressEntries];
 int ProgressScrambleState;

@@ -1,4 +1,4 @@
-#include "menus/record_io.h"
+#include "core/record_io.h"
 
 #include <charconv>
 #include <cstdint>

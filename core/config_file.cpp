@@ -1,11 +1,11 @@
-#include "menus/config_file.h"
+#include "core/config_file.h"
 
 #include <cstdio>
 #include <string>
 
+#include "core/progress_file.h"
+#include "core/record_io.h"
 #include "core/resources.h"
-#include "menus/progress_file.h"
-#include "menus/record_io.h"
 #include "platform/platform.h"
 
 int Config[ConfigSize];

@@ -1,10 +1,10 @@
-#include "menus/score_file.h"
+#include "core/score_file.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "menus/record_io.h"
+#include "core/record_io.h"
 
 ScoreEntry ScoreTable[ScoreGroups][ScoreModeBlocks][ScoreBlockEntries];
 

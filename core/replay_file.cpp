@@ -1,9 +1,9 @@
-#include "menus/replay_file.h"
+#include "core/replay_file.h"
 
 #include <cstdio>
 #include <string>
 
-#include "menus/record_io.h"
+#include "core/record_io.h"
 
 namespace {
 
