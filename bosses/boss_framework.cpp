@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -164,11 +165,11 @@ void RunMidbossMove(Enemy* e) {
     }
   }
   if (e->MoveMode == MidbossSway) {
-    e->VelX = std::cos((e->MoveFrames / 2) * BossDegToRad) * 0.2;
-    e->VelY = std::sin((3 * e->MoveFrames) * BossDegToRad) * 0.2;
+    e->VelX = std::cos((e->MoveFrames / 2) * RadPerDegree) * 0.2;
+    e->VelY = std::sin((3 * e->MoveFrames) * RadPerDegree) * 0.2;
   }
   if (e->MoveMode == MidbossLeave) {
-    e->VelX = std::cos((e->MoveFrames / 2) * BossDegToRad) * 0.4;
+    e->VelX = std::cos((e->MoveFrames / 2) * RadPerDegree) * 0.4;
     e->VelY = -1.5;
     e->MoveFrames++;
   }
@@ -179,7 +180,7 @@ void RunMidbossMove(Enemy* e) {
     e->MoveFrames = 0;
   }
   if (e->MoveMode == MidbossSink) {
-    e->VelX = std::cos((e->MoveFrames / 2) * BossDegToRad) * 0.2;
+    e->VelX = std::cos((e->MoveFrames / 2) * RadPerDegree) * 0.2;
     e->VelY = 0.2;
   }
   e->MoveFrames++;
@@ -188,8 +189,8 @@ void RunMidbossMove(Enemy* e) {
 void RunBossMove(Enemy* e) {
   if (e->MoveMode == BossStill) e->MoveFrames = 0;
   if (e->MoveMode == BossSway) {
-    e->VelX = std::cos(e->MoveFrames * BossDegToRad) * 0.3;
-    e->VelY = std::sin(e->MoveFrames * BossDegToRad) * 0.2;
+    e->VelX = std::cos(e->MoveFrames * RadPerDegree) * 0.3;
+    e->VelY = std::sin(e->MoveFrames * RadPerDegree) * 0.2;
     e->MoveFrames++;
   }
   if (e->MoveMode == BossReturnHome) {
@@ -200,10 +201,10 @@ void RunBossMove(Enemy* e) {
       e->PosY = 100;
       e->MoveMode = BossStill;
     } else {
-      double heading = std::atan2(dy, dx) * 180.0 / BossPi;
+      double heading = std::atan2(dy, dx) * 180.0 / FloatPi;
       if (heading < 0) heading += 360;
-      e->PosX += std::cos(heading * BossDegToRad);
-      e->PosY += std::sin(heading * BossDegToRad);
+      e->PosX += std::cos(heading * RadPerDegree);
+      e->PosY += std::sin(heading * RadPerDegree);
     }
   }
 }
@@ -245,8 +246,8 @@ void SpawnFinalDebris(const Enemy* e) {
 
 void SpawnExplosionRing(const Enemy* e, int type) {
   for (int a = 0; a <= 320; a += 40) {
-    SpawnEffect(type, e->PosX + std::cos(a * BossDegToRad) * 90,
-                e->PosY + std::sin(a * BossDegToRad) * 90, a, 1.0);
+    SpawnEffect(type, e->PosX + std::cos(a * RadPerDegree) * 90,
+                e->PosY + std::sin(a * RadPerDegree) * 90, a, 1.0);
   }
   SpawnEffect(type, e->PosX, e->PosY, 90, 1.0);
 }
@@ -305,8 +306,8 @@ void SpawnAnchorDebris(const Enemy* e, int anchor) {
   const int b1 = RandomUpTo(36);
   const int r2 = RandomUpTo(20);
   const int b2 = RandomUpTo(36);
-  SpawnValueEffect(19, 1, 0, e->AnchorX[anchor] + r2 * std::cos(10 * b2 * BossDegToRad),
-                   e->AnchorY[anchor] + r1 * std::sin(10 * b1 * BossDegToRad), a, s * 0.25);
+  SpawnValueEffect(19, 1, 0, e->AnchorX[anchor] + r2 * std::cos(10 * b2 * RadPerDegree),
+                   e->AnchorY[anchor] + r1 * std::sin(10 * b1 * RadPerDegree), a, s * 0.25);
 }
 
 }  // namespace

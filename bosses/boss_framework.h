@@ -8,6 +8,7 @@
 #pragma once
 
 #include "bosses/boss_operations.h"
+#include "core/angles.h"
 #include "core/enemy.h"
 // ResetPatternWork, PlayEnemyShotSound, RandomSpread and the difficulty names
 // (ModeHeaven, ModeOriginal, ModeHell; ACCEL is 3) are shared with the
@@ -15,9 +16,6 @@
 #include "stages/kind_model.h"
 
 // ---- angles -----------------------------------------------------------------------
-// Degrees to radians (the single-precision pi/180) and the pi of the aims.
-constexpr double BossDegToRad = 0.01745329238474369;
-constexpr double BossPi = 3.1415927410125732;
 
 // Degrees from muzzle m to the player's aim point.
 double AimFromMuzzle(const Enemy* e, int m);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -36,7 +37,7 @@ void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
 
 // Degrees from (x, y) to (tx, ty), brought into 0..360.
 double AngleTo(double x, double y, double tx, double ty) {
-  double a = std::atan2(ty - y, tx - x) * 180.0 / BossPi;
+  double a = std::atan2(ty - y, tx - x) * 180.0 / FloatPi;
   if (a < 0) a += 360.0;
   return a;
 }
@@ -50,7 +51,7 @@ bool StepToward(Enemy* e, double tx, double ty, double speed) {
     e->PosY = ty;
     return true;
   }
-  const double a = AngleTo(e->PosX, e->PosY, tx, ty) * BossDegToRad;
+  const double a = AngleTo(e->PosX, e->PosY, tx, ty) * RadPerDegree;
   e->PosX += std::cos(a) * speed;
   e->PosY += std::sin(a) * speed;
   return false;
@@ -183,8 +184,8 @@ void RunChase(Enemy* e) {
   e->TurretAngle[0] = std::trunc(next);
   if (e->MoveFrames % 100 == 1 && e->ChaseLevel < 28) e->ChaseLevel++;
   const double speed = 1 + 0.1 * e->ChaseLevel;
-  e->VelX = std::cos(e->TurretAngle[0] * BossDegToRad) * speed;
-  e->VelY = std::sin(e->TurretAngle[0] * BossDegToRad) * speed;
+  e->VelX = std::cos(e->TurretAngle[0] * RadPerDegree) * speed;
+  e->VelY = std::sin(e->TurretAngle[0] * RadPerDegree) * speed;
   e->MoveFrames++;
 }
 
@@ -419,8 +420,8 @@ void ExtraBossDeath(Enemy* e) {
     if (!e->TimedOut) DropItems(e, e->ItemCount);
     for (int a = 0; a <= 320; a += 40) {
       const int r = RandomUpTo(50);
-      SpawnEffect(e->ExplosionType, e->PosX + std::cos(a * BossDegToRad) * 90,
-                  e->PosY + std::sin(a * BossDegToRad) * 90, a, r * 0.1 + 2);
+      SpawnEffect(e->ExplosionType, e->PosX + std::cos(a * RadPerDegree) * 90,
+                  e->PosY + std::sin(a * RadPerDegree) * 90, a, r * 0.1 + 2);
     }
     SpawnEffect(e->ExplosionType, e->PosX, e->PosY, 90, 1.0);
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
@@ -443,8 +444,8 @@ void ExtraBossMove(Enemy* e) {
       RunLeaveAndReturn(e);
       break;
     case ExtraMoveSway:
-      e->VelX = 0.3 * std::cos(t * BossDegToRad);
-      e->VelY = 0.2 * std::sin(3 * t * BossDegToRad);
+      e->VelX = 0.3 * std::cos(t * RadPerDegree);
+      e->VelY = 0.2 * std::sin(3 * t * RadPerDegree);
       e->MoveFrames++;
       break;
     case ExtraMoveWideSway:
@@ -453,8 +454,8 @@ void ExtraBossMove(Enemy* e) {
         e->Param1 = side > 0 ? 1 : -1;
         e->MoveStep = 10;
       }
-      e->VelX = std::cos(0.4 * e->Param1 * t * BossDegToRad);
-      e->VelY = 0.2 * std::sin(3 * t * BossDegToRad);
+      e->VelX = std::cos(0.4 * e->Param1 * t * RadPerDegree);
+      e->VelY = 0.2 * std::sin(3 * t * RadPerDegree);
       e->MoveFrames++;
       break;
     case ExtraMoveRushRight:
@@ -519,12 +520,12 @@ void DrawExtraBoss(Enemy* e) {
     const bool second = (c / 2) % 2 == 1;
     const int right = second ? PicEmy250_wing_r1 : PicEmy250_wing_r0;
     const int left = second ? PicEmy250_wing_l1 : PicEmy250_wing_l0;
-    const double m = (8 * std::sin(c * BossDegToRad) + 8) / 10;
+    const double m = (8 * std::sin(c * RadPerDegree) + 8) / 10;
     for (int i = 0; i < 40; i++) {
       DrawPlainPicture(ImageOf(right, i), x + 32 + 3 * i,
-                       y + 36 + m * i * std::sin((2 * i + 8 * c) * BossDegToRad), 1.5, 255);
+                       y + 36 + m * i * std::sin((2 * i + 8 * c) * RadPerDegree), 1.5, 255);
       DrawPlainPicture(ImageOf(left, i), x - 152 + 3 * i,
-                       y + 36 + m * (40 - i) * std::sin((2 * i - 8 * c + 90) * BossDegToRad), 1.5,
+                       y + 36 + m * (40 - i) * std::sin((2 * i - 8 * c + 90) * RadPerDegree), 1.5,
                        255);
     }
   }

@@ -10,6 +10,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/extra_boss.h"
+#include "core/angles.h"
 #include "core/enemy_bullet.h"
 #include "core/resources.h"
 #include "platform/platform.h"
@@ -154,7 +155,7 @@ int ExtraBossPattern4(Enemy* e) {
     PlayEnemyShotSound();
     if (v < 55) v++;
     if (v == 55) {
-      sway = 20 * std::sin(m * BossDegToRad);
+      sway = 20 * std::sin(m * RadPerDegree);
       if (d == 0) sway = -sway;
       m++;
     }

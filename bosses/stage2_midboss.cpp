@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
@@ -73,7 +74,7 @@ const BoxRow& BoxRowFor(int drawCounter) {
 void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
 
 double AimFromCentre(const Enemy* e) {
-  double t = std::atan2(PlayerAimY - e->PosY, PlayerAimX - e->PosX) * 180.0 / BossPi;
+  double t = std::atan2(PlayerAimY - e->PosY, PlayerAimX - e->PosX) * 180.0 / FloatPi;
   if (t < 0) t += 360;
   return t;
 }
@@ -85,7 +86,7 @@ void FoldTurret(Enemy* e) {
 }
 
 void PlaceMuzzles(Enemy* e) {
-  const double f = e->TurretAngle[1] * BossDegToRad;
+  const double f = e->TurretAngle[1] * RadPerDegree;
   e->MuzzleX[0] = e->PosX + 80 * std::cos(f);
   e->MuzzleY[0] = e->PosY + 72 * std::sin(f);
   for (int g = 0; g < Stage2MidbossSideGuns; g++) {
@@ -104,10 +105,10 @@ bool GlideTo(Enemy* e, double x, double y, double speed) {
     e->PosY = y;
     return true;
   }
-  double heading = std::atan2(dy, dx) * 180.0 / BossPi;
+  double heading = std::atan2(dy, dx) * 180.0 / FloatPi;
   if (heading < 0) heading += 360;
-  e->PosX += speed * std::cos(heading * BossDegToRad);
-  e->PosY += speed * std::sin(heading * BossDegToRad);
+  e->PosX += speed * std::cos(heading * RadPerDegree);
+  e->PosY += speed * std::sin(heading * RadPerDegree);
   return false;
 }
 
@@ -168,8 +169,8 @@ void AddGroundMarks(const Enemy* e) {
   for (int a = 0; a <= 330; a += 30) {
     const int ey = RandomUpTo(e->Height / 2);
     const int fx = RandomUpTo(e->Width / 2);
-    SpawnEnemyWithParam(GroundMarkKind, e->PosX - 140 + fx * std::cos(a * BossDegToRad),
-                        e->PosY + ey * std::sin(a * BossDegToRad), 1.0);
+    SpawnEnemyWithParam(GroundMarkKind, e->PosX - 140 + fx * std::cos(a * RadPerDegree),
+                        e->PosY + ey * std::sin(a * RadPerDegree), 1.0);
   }
 }
 

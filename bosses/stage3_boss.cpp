@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
@@ -36,13 +37,13 @@ double& TurnFlag(Enemy* e) { return e->WorkValue[4]; }
 void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
 
 double Heading(double dx, double dy) {
-  double a = std::atan2(dy, dx) * 180.0 / BossPi;
+  double a = std::atan2(dy, dx) * 180.0 / FloatPi;
   if (a < 0) a += 360;
   return a;
 }
 
 void StepToward(Enemy* e, double tx, double ty, double length) {
-  const double a = Heading(tx - e->PosX, ty - e->PosY) * BossDegToRad;
+  const double a = Heading(tx - e->PosX, ty - e->PosY) * RadPerDegree;
   e->PosX += length * std::cos(a);
   e->PosY += length * std::sin(a);
 }
@@ -276,8 +277,8 @@ void Stage3BossMove(Enemy* e) {
     e->VelY = 0;
   }
   if (e->MoveMode == Stage3BossSway) {
-    e->VelX = 0.3 * std::cos(e->MoveFrames * BossDegToRad);
-    e->VelY = 0.2 * std::sin(e->MoveFrames * BossDegToRad);
+    e->VelX = 0.3 * std::cos(e->MoveFrames * RadPerDegree);
+    e->VelY = 0.2 * std::sin(e->MoveFrames * RadPerDegree);
     e->MoveFrames++;
   }
   if (e->MoveMode == Stage3BossHome) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -158,16 +159,16 @@ void Stage3MidbossMove(Enemy* e) {
     }
   }
   if (e->MoveMode == MoveSway) {
-    e->VelX = 0.2 * std::cos((t / 2) * BossDegToRad);
-    e->VelY = 0.2 * std::sin((3 * t) * BossDegToRad);
+    e->VelX = 0.2 * std::cos((t / 2) * RadPerDegree);
+    e->VelY = 0.2 * std::sin((3 * t) * RadPerDegree);
   }
   if (e->MoveMode == MoveLeave) {
-    e->VelX = 0.4 * std::cos((t / 2) * BossDegToRad);
+    e->VelX = 0.4 * std::cos((t / 2) * RadPerDegree);
     e->VelY = -1.5;
     e->MoveFrames++;
   }
   if (e->MoveMode == MoveSink) {
-    e->VelX = 0.2 * std::cos((t / 2) * BossDegToRad);
+    e->VelX = 0.2 * std::cos((t / 2) * RadPerDegree);
     e->VelY = 0.2;
   }
   if (e->MoveMode == MoveStop) {
@@ -261,7 +262,7 @@ void UpdateStage3MidbossPod(Enemy* e) {
     return;
   }
   const PodRow& row = PodRows[slot];
-  const double swing = row.SwingX * std::cos(2 * e->MoveFrames * BossDegToRad);
+  const double swing = row.SwingX * std::cos(2 * e->MoveFrames * RadPerDegree);
   e->PosX = parent->PosX + row.Dx + swing;
   e->PosY = parent->PosY + row.Dy;
   e->MoveFrames++;

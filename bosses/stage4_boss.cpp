@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -19,8 +20,8 @@ enum { BossBgm = 9, DeathEndFrame = 300 };
 
 void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
 
-double DirX(double a) { return std::cos(a * BossDegToRad); }
-double DirY(double a) { return std::sin(a * BossDegToRad); }
+double DirX(double a) { return std::cos(a * RadPerDegree); }
+double DirY(double a) { return std::sin(a * RadPerDegree); }
 
 void RunEntry(Enemy* e) {
   int& step = e->SequencerStep;
@@ -78,8 +79,8 @@ void SpawnPodDebris(double x, double y) {
   const int ay = RandomUpTo(36);
   const int rx = RandomUpTo(20);
   const int ax = RandomUpTo(36);
-  SpawnValueEffect(19, 1, 0, x + rx * std::cos(10 * ax * BossDegToRad),
-                   y + ry * std::sin(10 * ay * BossDegToRad), angle, r * 0.25);
+  SpawnValueEffect(19, 1, 0, x + rx * std::cos(10 * ax * RadPerDegree),
+                   y + ry * std::sin(10 * ay * RadPerDegree), angle, r * 0.25);
 }
 
 void DrawGlow(int frame, double x, double y) {

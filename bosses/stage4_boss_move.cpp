@@ -5,6 +5,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage4_boss.h"
+#include "core/angles.h"
 #include "core/player.h"
 
 namespace {
@@ -15,11 +16,11 @@ enum { HeadFollow = 10, HeadWarn = 20, HeadFire = 30 };
 enum { DashWait = 0, DashDrop = 3, DashFire = 4, DashHold = 5, DashAim = 6, DashLaunch = 7,
        DashRun = 10, DashSide = 20, DashTurn = 25, DashClimb = 30 };
 
-double DirX(double a) { return std::cos(a * BossDegToRad); }
-double DirY(double a) { return std::sin(a * BossDegToRad); }
+double DirX(double a) { return std::cos(a * RadPerDegree); }
+double DirY(double a) { return std::sin(a * RadPerDegree); }
 
 double DegreesToward(double dx, double dy) {
-  double a = std::atan2(dy, dx) * 180.0 / BossPi;
+  double a = std::atan2(dy, dx) * 180.0 / FloatPi;
   if (a < 0) a += 360;
   return a;
 }
@@ -52,8 +53,8 @@ void MoveHome(Enemy* e, double tx, double ty, double s) {
 }
 
 void Sway(Enemy* e) {
-  e->VelX = 0.3 * std::cos(e->MoveFrames * BossDegToRad);
-  e->VelY = 0.2 * std::sin(e->MoveFrames * BossDegToRad);
+  e->VelX = 0.3 * std::cos(e->MoveFrames * RadPerDegree);
+  e->VelY = 0.2 * std::sin(e->MoveFrames * RadPerDegree);
   e->MoveFrames++;
 }
 
@@ -247,7 +248,7 @@ void RunDash(Enemy* e) {
     e->VelX = 2 * DirX(aim);
     e->VelY = 2 * DirY(aim);
     e->DashSpeed = 2;
-    e->Facing = std::atan2(e->VelY, e->VelX) * 180.0 / BossPi;
+    e->Facing = std::atan2(e->VelY, e->VelX) * 180.0 / FloatPi;
     sub = DashRun;
   }
   if (sub == DashRun) {
@@ -312,7 +313,7 @@ void RunDash(Enemy* e) {
 void Stage4BossMove(Enemy* e) {
   if (e->MoveMode == Boss4Sway) Sway(e);
   if (e->MoveMode == Boss4SwayUpDown) {
-    e->VelY = 0.2 * std::sin(e->MoveFrames * BossDegToRad);
+    e->VelY = 0.2 * std::sin(e->MoveFrames * RadPerDegree);
     e->MoveFrames++;
   }
   if (e->MoveMode == Boss4ReturnHome) MoveHome(e, 320, 90, 3);

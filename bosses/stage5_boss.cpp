@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -35,8 +36,8 @@ double& OrbitX(Enemy* e) { return e->PartX[6]; }
 
 void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
 
-double Cos(double degrees) { return std::cos(degrees * BossDegToRad); }
-double Sin(double degrees) { return std::sin(degrees * BossDegToRad); }
+double Cos(double degrees) { return std::cos(degrees * RadPerDegree); }
+double Sin(double degrees) { return std::sin(degrees * RadPerDegree); }
 
 void SetAnchor(Enemy* e, int i, double x, double y) {
   e->AnchorX[i] = x;
@@ -151,7 +152,7 @@ void MoveToward(Enemy* e, double tx, double ty) {
     e->MoveMode = Boss5Still;
     return;
   }
-  double heading = std::atan2(dy, dx) * 180.0 / BossPi;
+  double heading = std::atan2(dy, dx) * 180.0 / FloatPi;
   if (heading < 0) heading += 360;
   e->PosX += Cos(heading);
   e->PosY += Sin(heading);

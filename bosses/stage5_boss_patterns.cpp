@@ -5,6 +5,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage5_boss.h"
+#include "core/angles.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
 
@@ -18,8 +19,8 @@ bool Accel() { return DifficultyMode == ModeAccel; }
 // HEAVEN and ACCEL share the lighter rows of most tables.
 bool Light() { return Heaven() || Accel(); }
 
-double Cos(double degrees) { return std::cos(degrees * BossDegToRad); }
-double Sin(double degrees) { return std::sin(degrees * BossDegToRad); }
+double Cos(double degrees) { return std::cos(degrees * RadPerDegree); }
+double Sin(double degrees) { return std::sin(degrees * RadPerDegree); }
 
 void FireFrom(const Enemy* e, int type, int m, double angle, double speed) {
   FireBossBullet(type, e->MuzzleX[m], e->MuzzleY[m], angle, speed);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
@@ -146,8 +147,8 @@ void Stage5MidbossMove(Enemy* e) {
     }
   }
   if (e->MoveMode == MidbossSway) {
-    e->VelX = std::cos(e->MoveFrames * BossDegToRad) * 0.2;
-    e->VelY = std::sin((3 * e->MoveFrames) * BossDegToRad) * 0.2;
+    e->VelX = std::cos(e->MoveFrames * RadPerDegree) * 0.2;
+    e->VelY = std::sin((3 * e->MoveFrames) * RadPerDegree) * 0.2;
     e->MoveFrames++;
   }
   if (e->MoveMode == Midboss5Leave) e->VelY = -1;

@@ -8,6 +8,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage5_midboss.h"
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
 
@@ -20,7 +21,7 @@ bool Hell() { return DifficultyMode == ModeHell; }
 bool Accel() { return DifficultyMode == ModeAccel; }
 bool Original() { return DifficultyMode == ModeOriginal; }
 
-double Sin(double degrees) { return std::sin(degrees * BossDegToRad); }
+double Sin(double degrees) { return std::sin(degrees * RadPerDegree); }
 
 // A tick of part p: f a multiple of the clock and (start >= 0) past the start.
 bool Ticks(const Enemy* e, int p, int clock, int start) {

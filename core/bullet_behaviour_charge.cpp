@@ -3,13 +3,13 @@
 // An owner that is gone leaves the orb where it is.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
 #include "core/resources.h"
 #include "platform/platform.h"
 
 namespace {
-const double DegToRad = 0.01745329238474369;
 
 void SpawnChild(const EnemyBullet* b, int type, double angle, double speed) {
   SpawnEnemyBullet(type, nullptr, b->PosX, b->PosY, angle, speed, 0.0, 0.0);
@@ -118,8 +118,8 @@ void ChargeAndSink(EnemyBullet* b, double sinkSpeed) {
   }
   if (b->ChargeState == 5) {
     if (b->WaitTimer == 20) {
-      b->VelX = std::cos(90 * DegToRad) * sinkSpeed;
-      b->VelY = std::sin(90 * DegToRad) * sinkSpeed;
+      b->VelX = std::cos(90 * RadPerDegree) * sinkSpeed;
+      b->VelY = std::sin(90 * RadPerDegree) * sinkSpeed;
       b->ChargeState = 10;
     } else {
       b->WaitTimer++;

@@ -2,13 +2,13 @@
 // the aimed fan emitter, the slow starter and the edge burster.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 
 namespace {
-const double DrawPi = 3.1415927410125732;
 
 void SpawnChild(const EnemyBullet* b, int type, double angle, double speed) {
   SpawnEnemyBullet(type, nullptr, b->PosX, b->PosY, angle, speed, 0.0, 0.0);
@@ -22,7 +22,7 @@ int FanSize(double param2) {
   return static_cast<int>(n);
 }
 
-void FaceVelocity(EnemyBullet* b) { b->Angle = std::atan2(b->VelY, b->VelX) * 180.0 / DrawPi; }
+void FaceVelocity(EnemyBullet* b) { b->Angle = std::atan2(b->VelY, b->VelX) * 180.0 / FloatPi; }
 }  // namespace
 
 void UpdateSideDropper(EnemyBullet* b) {

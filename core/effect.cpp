@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/angles.h"
 #include "core/box_touch.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
@@ -13,9 +14,6 @@
 double EffectFallSpeed = 10.0;
 int LiveEffectCount[EffectTypeSlots];
 
-namespace {
-const double DegToRad = 0.01745329238474369;
-}
 
 // width, height, draw priority
 const EffectTypeRow EffectTypes[EffectTypeCount] = {
@@ -80,8 +78,8 @@ void InitEffect(Effect* e, int type, int value, int target, double x, double y, 
   e->PosY = y;
   e->Angle = angle;
   e->Angle2 = angle;
-  e->VelX = std::cos(angle * DegToRad) * speed;
-  e->VelY = std::sin(angle * DegToRad) * speed;
+  e->VelX = std::cos(angle * RadPerDegree) * speed;
+  e->VelY = std::sin(angle * RadPerDegree) * speed;
   e->Alpha = 255;
   e->Scale = 1.0;
   e->Type = type;

@@ -3,14 +3,12 @@
 #include <cstring>
 
 #include "core/enemy_aim.h"
+#include "core/angles.h"
 #include "core/item.h"
 #include "core/player.h"
 #include "platform/platform.h"
 
 namespace {
-
-const double DegToRad = 0.01745329238474369;
-const double Pi = 3.1415927410125732;
 
 // A medal falling at 1 pixel per frame, as every item drop makes it.
 void DropMedal(double x, double y) {
@@ -37,7 +35,7 @@ void DropMedal(double x, double y) {
 // 0 and the loop endless; such a count drops one item per degree instead.
 unsigned SectorStep(unsigned n) { return n > 360 ? 1 : 360 / n; }
 
-double AtanDegrees(double y, double x) { return std::atan2(y, x) * 180.0 / Pi; }
+double AtanDegrees(double y, double x) { return std::atan2(y, x) * 180.0 / FloatPi; }
 
 }  // namespace
 
@@ -54,7 +52,7 @@ void DropItems(Enemy* e, unsigned n) {
   for (unsigned k = 0; k <= 359; k += s) {
     const int da = RandomUpTo(a);
     const int db = RandomUpTo(b);
-    const double theta = (static_cast<int>(k) + base) * DegToRad;
+    const double theta = (static_cast<int>(k) + base) * RadPerDegree;
     DropMedal(e->PosX + std::cos(theta) * (a + da), e->PosY + std::sin(theta) * (b + db));
   }
 }
@@ -68,7 +66,7 @@ void DropItemsAround(Enemy* e, unsigned n, int spread) {
   const unsigned s = SectorStep(n);
   for (unsigned k = 0; k <= 359; k += s) {
     const int r = RandomUpTo(spread) + 30;
-    const double theta = (static_cast<int>(k) + static_cast<int>(s / 2)) * DegToRad;
+    const double theta = (static_cast<int>(k) + static_cast<int>(s / 2)) * RadPerDegree;
     DropMedal(e->PosX + std::cos(theta) * r, e->PosY + std::sin(theta) * r);
   }
 }

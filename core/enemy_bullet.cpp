@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/game_state.h"
 #include "core/player.h"
@@ -12,8 +13,6 @@
 #include "platform/platform.h"
 
 namespace {
-const double DegToRad = 0.01745329238474369;
-const double DrawPi = 3.1415927410125732;
 }  // namespace
 
 // size, hit half-size, priority, picture, turned, frame rule, scale
@@ -95,8 +94,8 @@ void InitEnemyBullet(EnemyBullet* b, int type, Enemy* owner, double x, double y,
   b->Param1 = p1;
   b->Param2 = p2;
   b->Alive = 1;
-  b->VelX = std::cos(angle * DegToRad) * speed;
-  b->VelY = std::sin(angle * DegToRad) * speed;
+  b->VelX = std::cos(angle * RadPerDegree) * speed;
+  b->VelY = std::sin(angle * RadPerDegree) * speed;
   int half = 2;
   b->DrawPriority = 100;
   if (KnownBulletType(type)) {
@@ -149,14 +148,14 @@ void ChangeBulletSpeed(EnemyBullet* b, double speed) {
 }
 
 double BulletAngleToPlayer(double x, double y) {
-  return std::atan2(PlayerAimY - y, PlayerAimX - x) * 180.0 / DrawPi;
+  return std::atan2(PlayerAimY - y, PlayerAimX - x) * 180.0 / FloatPi;
 }
 
 void AimBulletAtPlayer(EnemyBullet* b) { b->Angle = BulletAngleToPlayer(b->PosX, b->PosY); }
 
 void SetBulletHeading(EnemyBullet* b, double speed) {
-  b->VelX = std::cos(b->Angle * DegToRad) * speed;
-  b->VelY = std::sin(b->Angle * DegToRad) * speed;
+  b->VelX = std::cos(b->Angle * RadPerDegree) * speed;
+  b->VelY = std::sin(b->Angle * RadPerDegree) * speed;
 }
 
 void VanishEnemyBullet(EnemyBullet* b) {
@@ -241,7 +240,7 @@ void DrawEnemyBullet(EnemyBullet* b) {
   double scale = 1.0;
   if (row.ScaleRule == ScaleOwn) scale = b->Scale;
   if (row.ScaleRule == ScaleHalf) scale = 0.5;
-  double angle = turned ? b->Angle * DrawPi / 180.0 : 0.0;
+  double angle = turned ? b->Angle * FloatPi / 180.0 : 0.0;
   SetBlendMode(BlendAlpha, 255);
   DrawImageRotated(static_cast<int>(b->PosX), static_cast<int>(b->PosY), scale, angle,
                    ImageOf(picture, b->AnimFrame), 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bosses/boss_operations.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy.h"
 #include "core/game_scene.h"
@@ -13,8 +14,6 @@
 #include "stages/enemy_kinds.h"
 
 namespace {
-
-const double DegToRad = 0.01745329238474369;
 
 // ---- shared pieces ----------------------------------------------------------
 
@@ -94,8 +93,8 @@ void UpdateStage1MidbossPartInline(Enemy* e) {
     e->PosX = px + 110;
     e->PosY = py + 80;
   } else if (s == 2) {
-    e->PosX = px + 10 * std::cos(2 * t * DegToRad);
-    e->PosY = py + 8 * std::sin(t * DegToRad) - 30;
+    e->PosX = px + 10 * std::cos(2 * t * RadPerDegree);
+    e->PosY = py + 8 * std::sin(t * RadPerDegree) - 30;
   }
   e->MoveFrames3++;
 }
@@ -181,7 +180,7 @@ void UpdateExtraBossTurretInline(Enemy* e) {
   if (!e->Alive) return;
   const int t = e->AnimationCounter;
   for (int i = 0; i < 24; i++) {
-    double a = (15 * i + 0.2 * t) * DegToRad;
+    double a = (15 * i + 0.2 * t) * RadPerDegree;
     e->PartX[i] = 320 + 160 * e->Scale * std::cos(a);
     e->PartY[i] = 240 + 360 * e->Scale * std::sin(a);
     e->Part2X[i] = 320 + 300 * e->Scale * std::cos(a);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_draw.h"
 #include "core/item.h"
@@ -25,8 +26,8 @@ void DropRingMedal(double x, double y) {
   item.PosX = x;
   item.PosY = y;
   item.Angle = 90.0;
-  item.VelX = std::cos(90 * BossDegToRad) * 1.0;
-  item.VelY = std::sin(90 * BossDegToRad) * 1.0;
+  item.VelX = std::cos(90 * RadPerDegree) * 1.0;
+  item.VelY = std::sin(90 * RadPerDegree) * 1.0;
   item.Scale = 1.0;
   item.Width = 80;
   item.Height = 80;
@@ -42,7 +43,7 @@ void DropRingMedal(double x, double y) {
 void EnemyKind0Death(Enemy* e) {
   const int type = e->KilledInBurst ? 25 : 24;
   for (int k = 0; k < 18; k++) {
-    const double a = 20 * k * BossDegToRad;
+    const double a = 20 * k * RadPerDegree;
     DropRingMedal(e->PosX + 80 * std::cos(a), e->PosY + 80 * std::sin(a));
   }
   SpawnEffect(type, e->PosX, e->PosY, 90, 1.0);

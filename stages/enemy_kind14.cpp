@@ -4,6 +4,7 @@
 // burns for 150 frames.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -45,7 +46,7 @@ const Kind14Row& Kind14RowOfMode() {
 const int FansFrom = 120;       // the nose fans start above this call count
 const int SwayFrames = 800;
 
-double SinDeg(double a) { return std::sin(a * KindDegToRad); }
+double SinDeg(double a) { return std::sin(a * RadPerDegree); }
 
 void PlaceKind14Muzzles(Enemy* e) {
   e->MuzzleX[0] = e->PosX;
@@ -78,8 +79,8 @@ void RunKind14TimedDeath(Enemy* e) {
   if (f == 150) {
     DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
     for (int a = 0; a <= 320; a += 40) {
-      SpawnEffect(blast, e->PosX + 90 * std::cos(a * KindDegToRad),
-                  e->PosY + 90 * std::sin(a * KindDegToRad), a, 1.0);
+      SpawnEffect(blast, e->PosX + 90 * std::cos(a * RadPerDegree),
+                  e->PosY + 90 * std::sin(a * RadPerDegree), a, 1.0);
     }
     SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
     SpawnDebrisField(e, 60);
@@ -110,7 +111,7 @@ void MoveKind14(Enemy* e) {
   if (e->MoveStep == 30) {
     e->VelY = -2.0;
   } else if (e->MoveStep == 20) {
-    e->VelX = 0.2 * std::cos(-2 * t * KindDegToRad);
+    e->VelX = 0.2 * std::cos(-2 * t * RadPerDegree);
     e->VelY = 0.2 * SinDeg(t);
   }
   e->MoveFrames++;
@@ -152,7 +153,7 @@ int EnemyKind14Step(Enemy* e) {
   if (IsVolleyCall(c, row.FanInterval) && c > FansFrom) {
     const int w = e->SlotCounterD[2];
     if (w == 0) e->SlotAngle[0] = AngleToPlayer(e->PosX, e->PosY);
-    const double spacing = 16 - 15 * std::cos(15 * w * KindDegToRad);
+    const double spacing = 16 - 15 * std::cos(15 * w * RadPerDegree);
     FireFan(12, nullptr, e->MuzzleX[0], e->MuzzleY[0], e->SlotAngle[0], row.FanCount, spacing,
             row.FanSpeed);
     e->SlotCounterD[2] = w + 1;
@@ -182,8 +183,8 @@ void DrawEnemyKind14(Enemy* e) {
                    ImageOf(PicEmy014_2), 1);
   SetBlendMode(BlendAlpha, 255);
   // The flames point back up the screen.
-  DrawImageRotated(TruncToInt(e->PosX - 40), TruncToInt(e->PosY - 100), 1.0, KindPi, flame, 1);
-  DrawImageRotated(TruncToInt(e->PosX + 40), TruncToInt(e->PosY - 100), 1.0, KindPi, flame, 1);
+  DrawImageRotated(TruncToInt(e->PosX - 40), TruncToInt(e->PosY - 100), 1.0, FloatPi, flame, 1);
+  DrawImageRotated(TruncToInt(e->PosX + 40), TruncToInt(e->PosY - 100), 1.0, FloatPi, flame, 1);
   DrawEnemySprite(ImageOf(PicEmy014), e->TintState, e->PosX, e->PosY, 1.25, 0, 255);
   e->AnimationCounter++;
 }

@@ -3,6 +3,7 @@
 // fires three-bullet fans while it is in the upper part of the screen.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -34,7 +35,7 @@ const double FireAbove = 400;
 void Kind16Step(Enemy* e) {
   TurnKindGun(e);
   // Slides toward the player's column: fully when he is level, not at all below.
-  e->VelX = 2 * std::cos(AngleToPlayer(e->PosX, e->PosY) * KindDegToRad);
+  e->VelX = 2 * std::cos(AngleToPlayer(e->PosX, e->PosY) * RadPerDegree);
   e->VelY = DiveSpeed;
   if (e->Presence == 1 && e->PosY < FireAbove) EnemyKind16Pattern(e);
 }
@@ -48,7 +49,7 @@ void Kind16Death(Enemy* e) {
 
 void PlaceKind16Points(Enemy* e) {
   const int s = FoldedHeadingSnap(e);
-  auto at = [](int degrees) { return degrees * KindDegToRad; };
+  auto at = [](int degrees) { return degrees * RadPerDegree; };
   e->MuzzleX[0] = e->PosX + 40 * std::cos(at(s));
   e->MuzzleY[0] = e->PosY + 32 * std::sin(at(s));
   e->PartX[0] = e->PosX + 48 * std::cos(at(s + 212));

@@ -5,6 +5,7 @@
 // Destroyed, it leaves a box and stays on the ground as its own scorch mark.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -55,7 +56,7 @@ const int Cycles = 5;
 const double FireAbove = 400;
 
 void PlaceKind17Muzzle(Enemy* e) {
-  const double g = e->TurretAngle[1] * KindDegToRad;
+  const double g = e->TurretAngle[1] * RadPerDegree;
   e->MuzzleX[0] = e->PosX + 64 * std::cos(g);
   e->MuzzleY[0] = e->PosY + 48 * std::sin(g) - 36;
 }

@@ -5,6 +5,7 @@
 // life; after 800 frames it climbs away. Its death brings the bonus waves.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
@@ -166,7 +167,7 @@ void EnemyKind22Step(Enemy* e) {
   if (e->MoveStep == 40) EnemyKind22Pattern2(e);
   if (e->MoveFrames2 == ClimbFrame) e->OffsetY = -2.0;
   if (e->MoveStep >= 20 && e->MoveStep <= 69) {
-    const double t = e->MoveFrames * KindDegToRad;
+    const double t = e->MoveFrames * RadPerDegree;
     e->VelX = 0.2 * std::cos(2 * t);
     e->VelY = 0.2 * std::sin(t) + e->OffsetY;
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -41,12 +42,12 @@ const double BurnHeight = 100;
 
 void PlaceKind23Muzzles(Enemy* e) {
   const double a = e->TurretAngle[1];
-  e->MuzzleX[0] = e->PosX + 72 * std::cos(a * KindDegToRad);
-  e->MuzzleY[0] = e->PosY + 72 * std::sin(a * KindDegToRad) - GunHeight;
-  e->MuzzleX[1] = e->PosX + 68 * std::cos((a + 90) * KindDegToRad);
-  e->MuzzleY[1] = e->PosY + 68 * std::sin((a + 90) * KindDegToRad) - GunHeight;
-  e->MuzzleX[2] = e->PosX + 68 * std::cos((a - 90) * KindDegToRad);
-  e->MuzzleY[2] = e->PosY + 68 * std::sin((a - 90) * KindDegToRad) - GunHeight;
+  e->MuzzleX[0] = e->PosX + 72 * std::cos(a * RadPerDegree);
+  e->MuzzleY[0] = e->PosY + 72 * std::sin(a * RadPerDegree) - GunHeight;
+  e->MuzzleX[1] = e->PosX + 68 * std::cos((a + 90) * RadPerDegree);
+  e->MuzzleY[1] = e->PosY + 68 * std::sin((a + 90) * RadPerDegree) - GunHeight;
+  e->MuzzleX[2] = e->PosX + 68 * std::cos((a - 90) * RadPerDegree);
+  e->MuzzleY[2] = e->PosY + 68 * std::sin((a - 90) * RadPerDegree) - GunHeight;
 }
 
 }  // namespace
@@ -133,8 +134,8 @@ void EnemyKind23Death(Enemy* e) {
   if (f == 100) {
     DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
     for (int t = 0; t <= 320; t += 40) {
-      SpawnEffect(blast, e->PosX + 90 * std::cos(t * KindDegToRad),
-                  cy + 90 * std::sin(t * KindDegToRad), t, 1.0);
+      SpawnEffect(blast, e->PosX + 90 * std::cos(t * RadPerDegree),
+                  cy + 90 * std::sin(t * RadPerDegree), t, 1.0);
     }
     SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
     const int h = std::abs(e->Height / 2);

@@ -6,6 +6,7 @@
 // large scorch mark and a box.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -122,8 +123,8 @@ void EnemyKind24Death(Enemy* e) {
   if (f == 100) {
     DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
     for (int a = 0; a <= 320; a += 40) {
-      SpawnEffect(blast, e->AnchorX[0] + 90 * std::cos(a * KindDegToRad),
-                  e->AnchorY[0] + 90 * std::sin(a * KindDegToRad), a, 1.0);
+      SpawnEffect(blast, e->AnchorX[0] + 90 * std::cos(a * RadPerDegree),
+                  e->AnchorY[0] + 90 * std::sin(a * RadPerDegree), a, 1.0);
     }
     SpawnEffect(blast, e->AnchorX[0], e->AnchorY[0], 90, 1.0);
     SpawnTurretDebris(e, 60);

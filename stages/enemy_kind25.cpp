@@ -3,6 +3,7 @@
 // fans for three cycles, then climbs away.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/enemy_draw.h"
@@ -57,11 +58,11 @@ int EnemyKind25Pattern1(Enemy* e) {
   if (c % 5 == 0) {
     if (s < row.Slots) {
       for (int o = 0; o < 360; o += row.Step) {
-        const double lx = e->PosX - 64 + 20 * std::cos((o + 5 * r) * KindDegToRad);
-        const double ly = e->PosY - 40 + 20 * std::sin((o + 15 * r + 60) * KindDegToRad);
+        const double lx = e->PosX - 64 + 20 * std::cos((o + 5 * r) * RadPerDegree);
+        const double ly = e->PosY - 40 + 20 * std::sin((o + 15 * r + 60) * RadPerDegree);
         FireFan(0, nullptr, lx, ly, o - 11 * r + 60, row.Count, row.Spacing, row.Speed);
-        const double rx = e->PosX + 64 + 20 * std::cos((o - 5 * r) * KindDegToRad);
-        const double ry = e->PosY - 40 + 20 * std::sin((o - 15 * r - 60) * KindDegToRad);
+        const double rx = e->PosX + 64 + 20 * std::cos((o - 5 * r) * RadPerDegree);
+        const double ry = e->PosY - 40 + 20 * std::sin((o - 15 * r - 60) * RadPerDegree);
         FireFan(0, nullptr, rx, ry, o + 11 * r - 60, row.Count, row.Spacing, row.Speed);
       }
       PlayEnemyShotSound();

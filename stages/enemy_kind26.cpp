@@ -4,6 +4,7 @@
 // Destroyed, it leaves a box and a large scorch mark.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -103,7 +104,7 @@ void UpdateEnemyKind26(Enemy* e) {
     return;
   }
   e->VelY = StageState.ScrollSpeed;
-  const double s = SnapDown15(e->Param1) * KindDegToRad;
+  const double s = SnapDown15(e->Param1) * RadPerDegree;
   e->MuzzleX[0] = e->PosX + 48 * std::cos(s);
   e->MuzzleY[0] = e->PosY + 48 * std::sin(s);
 }

@@ -4,6 +4,7 @@
 // Destroyed, it leaves a large scorch mark.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -151,8 +152,8 @@ void UpdateEnemyKind27(Enemy* e) {
     e->TurretAngle[0] = TurnWholeDegrees(e->TurretAngle[0], AngleToPlayer(e->PosX, e->PosY));
     e->TurretAngle[1] = SnapAngle(12, WrapDegrees(e->TurretAngle[0]));
   }
-  const double t0 = (e->TurretAngle[0] - 35) * KindDegToRad;
-  const double t1 = (e->TurretAngle[0] + 35) * KindDegToRad;
+  const double t0 = (e->TurretAngle[0] - 35) * RadPerDegree;
+  const double t1 = (e->TurretAngle[0] + 35) * RadPerDegree;
   e->MuzzleX[0] = e->PosX + 48 * std::cos(t0);
   e->MuzzleY[0] = e->PosY + 48 * std::sin(t0);
   e->MuzzleX[1] = e->PosX + 48 * std::cos(t1);
@@ -171,8 +172,8 @@ void UpdateEnemyKind27(Enemy* e) {
       ResetPatternWork(e);
       e->ActionStep = 0;
     }
-    e->VelX = e->MoveSpeed * std::cos(e->Facing * KindDegToRad);
-    e->VelY = e->MoveSpeed * std::sin(e->Facing * KindDegToRad) + StageState.ScrollSpeed;
+    e->VelX = e->MoveSpeed * std::cos(e->Facing * RadPerDegree);
+    e->VelY = e->MoveSpeed * std::sin(e->Facing * RadPerDegree) + StageState.ScrollSpeed;
   }
   if (e->Phase == 2) e->Phase = 10;
   if (e->Phase == 10) {

@@ -4,6 +4,7 @@
 // firing.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/enemy_draw.h"
@@ -80,11 +81,11 @@ int EnemyKind28Pattern(Enemy* e) {
     for (int o = 0; o < 360; o += row.WingStep) {
       double x, y;
       if (left) {
-        x = e->MuzzleX[2] + 20 * std::cos((o - 5 * g) * KindDegToRad);
-        y = e->MuzzleY[2] + 20 * std::sin((o - 15 * g + 60) * KindDegToRad);
+        x = e->MuzzleX[2] + 20 * std::cos((o - 5 * g) * RadPerDegree);
+        y = e->MuzzleY[2] + 20 * std::sin((o - 15 * g + 60) * RadPerDegree);
       } else {
-        x = e->MuzzleX[1] + 20 * std::cos((o + 5 * g) * KindDegToRad);
-        y = e->MuzzleY[1] + 20 * std::sin((o + 15 * g + 60) * KindDegToRad);
+        x = e->MuzzleX[1] + 20 * std::cos((o + 5 * g) * RadPerDegree);
+        y = e->MuzzleY[1] + 20 * std::sin((o + 15 * g + 60) * RadPerDegree);
       }
       const double angle = o - 12 * g + 60;
       if (row.TwoSpeeds) {

@@ -3,6 +3,7 @@
 // firing aimed fans from its nose until it is low on the screen.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -67,7 +68,7 @@ void MoveKind29(Enemy* e) {
     case AircraftGlide: RunEntryGlide(e, 8.5, 0.22); break;
     case AircraftSway: RunSwayDrift(e); break;
     case 30:
-      e->VelX = 0.1 * std::cos(e->ActionFrames2 * KindDegToRad);
+      e->VelX = 0.1 * std::cos(e->ActionFrames2 * RadPerDegree);
       e->VelY = 0.7;
       e->ActionFrames2++;
       break;
@@ -162,5 +163,5 @@ void UpdateEnemyKind29(Enemy* e) {
 }
 
 void DrawEnemyKind29(Enemy* e) {
-  DrawAircraftBody(e, PicEmy029, PicEmy029_kage, -8, e->ExhaustAngle * KindDegToRad);
+  DrawAircraftBody(e, PicEmy029, PicEmy029_kage, -8, e->ExhaustAngle * RadPerDegree);
 }

@@ -3,6 +3,7 @@
 // with its fortress (without score), leaving a box on the socket.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -69,10 +70,10 @@ int EnemyKind34Pattern(Enemy* e) {
     const TurretRow& row = TurretRows[ModeColumn()];
     if (v < row.Limit) {
       const double a = e->SlotAngle[0];
-      const double x1 = e->PosX + 40 * std::cos((a + 30) * KindDegToRad);
-      const double y1 = e->PosY + 40 * std::sin((a + 30) * KindDegToRad);
-      const double x2 = e->PosX + 40 * std::cos((a - 30) * KindDegToRad);
-      const double y2 = e->PosY + 40 * std::sin((a - 30) * KindDegToRad);
+      const double x1 = e->PosX + 40 * std::cos((a + 30) * RadPerDegree);
+      const double y1 = e->PosY + 40 * std::sin((a + 30) * RadPerDegree);
+      const double x2 = e->PosX + 40 * std::cos((a - 30) * RadPerDegree);
+      const double y2 = e->PosY + 40 * std::sin((a - 30) * RadPerDegree);
       for (int i = 0; i < row.PerBarrel; i++) {
         SpawnEnemyBullet(17, nullptr, x1, y1, a + row.Barrel1[i], row.Speed, 0, 0);
       }

@@ -4,6 +4,7 @@
 // a box and three large scorch marks.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
 #include "core/resources.h"
@@ -143,7 +144,7 @@ void EnemyKind5Step(Enemy* e) {
   }
   if (e->MoveStep2 == 2) e->MoveStep = 40;
   if (e->MoveFrames2 < DriveFrames) {
-    const double a = (DrivesRight(e) ? 330 : 210) * KindDegToRad;
+    const double a = (DrivesRight(e) ? 330 : 210) * RadPerDegree;
     e->VelX = e->MoveSpeed * std::cos(a);
     e->VelY = e->MoveSpeed * std::sin(a);
   } else {

@@ -4,6 +4,7 @@
 // for 130 frames.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/enemy_draw.h"
@@ -151,8 +152,8 @@ void EnemyKind9Step(Enemy* e) {
   }
   if (e->MoveStep == 70) e->VelY = -2;
   if (InLoopSteps(e)) {
-    e->VelX = 0.2 * std::cos(2 * e->MoveFrames * KindDegToRad);
-    e->VelY = 0.2 * std::sin(e->MoveFrames * KindDegToRad);
+    e->VelX = 0.2 * std::cos(2 * e->MoveFrames * RadPerDegree);
+    e->VelY = 0.2 * std::sin(e->MoveFrames * RadPerDegree);
   }
   e->MoveFrames++;
 }

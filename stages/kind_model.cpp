@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -239,8 +240,8 @@ void RunLargeDeath(Enemy* e, const LargeDeathRow& row) {
   if (f == row.EndFrame) {
     DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
     for (int t = 0; t <= 320; t += 40) {
-      SpawnEffect(blast, e->PosX + 90 * std::cos(t * KindDegToRad),
-                  e->PosY + 90 * std::sin(t * KindDegToRad), t, 1.0);
+      SpawnEffect(blast, e->PosX + 90 * std::cos(t * RadPerDegree),
+                  e->PosY + 90 * std::sin(t * RadPerDegree), t, 1.0);
     }
     SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
     SpawnDebrisField(e, 60);

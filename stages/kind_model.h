@@ -4,12 +4,8 @@
 // death sequence of the big stage-1 units.
 #pragma once
 
+#include "core/angles.h"
 #include "core/enemy.h"
-
-// Degrees to radians with the single-precision pi/180 held as a double.
-constexpr double KindDegToRad = 0.01745329238474369;
-// The single-precision pi the drawing turns pictures with.
-constexpr double KindPi = 3.1415927410125732;
 
 // trunc(v) as an int, with values beyond the int range held at its ends (NaN 0).
 int TruncToInt(double v);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -32,7 +33,7 @@ void RunEntryGlide(Enemy* e, double start, double step) {
 }
 
 void RunSwayDrift(Enemy* e) {
-  const double t = e->ActionFrames2 * KindDegToRad;
+  const double t = e->ActionFrames2 * RadPerDegree;
   e->VelX = 0.3 * std::cos(t);
   e->VelY = 0.2 * std::sin(t);
   e->ActionFrames2++;
@@ -44,7 +45,7 @@ void RunAircraftMove(Enemy* e) {
     case AircraftGlide: RunEntryGlide(e, 8.5, 0.2); break;
     case AircraftSway: RunSwayDrift(e); break;
     case AircraftClimb:
-      e->VelX = 0.3 * std::cos(e->ActionFrames2 * KindDegToRad);
+      e->VelX = 0.3 * std::cos(e->ActionFrames2 * RadPerDegree);
       e->VelY = -1.0;
       e->ActionFrames2++;
       break;
@@ -69,8 +70,8 @@ int EnemyDeathShared(Enemy* e) {
   if (f == 100) {
     DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
     for (int a = 0; a <= 320; a += 40) {
-      SpawnEffect(blast, e->PosX + 90 * std::cos(a * KindDegToRad),
-                  e->PosY + 90 * std::sin(a * KindDegToRad), a, 1.0);
+      SpawnEffect(blast, e->PosX + 90 * std::cos(a * RadPerDegree),
+                  e->PosY + 90 * std::sin(a * RadPerDegree), a, 1.0);
     }
     SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
     SpawnDebrisField(e, 60);

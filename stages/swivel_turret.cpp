@@ -3,6 +3,7 @@
 // large scorch mark.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -85,10 +86,10 @@ void SwivelTurretStep(Enemy* e) {
 
 void PlaceSwivelTurretMuzzles(Enemy* e) {
   const int s = SnapDown15(e->Param1);
-  e->MuzzleX[0] = e->PosX + 60 * std::cos((s - 20) * KindDegToRad);
-  e->MuzzleY[0] = e->PosY + 60 * std::sin((s - 20) * KindDegToRad);
-  e->MuzzleX[1] = e->PosX + 60 * std::cos((s + 20) * KindDegToRad);
-  e->MuzzleY[1] = e->PosY + 60 * std::sin((s + 20) * KindDegToRad);
+  e->MuzzleX[0] = e->PosX + 60 * std::cos((s - 20) * RadPerDegree);
+  e->MuzzleY[0] = e->PosY + 60 * std::sin((s - 20) * RadPerDegree);
+  e->MuzzleX[1] = e->PosX + 60 * std::cos((s + 20) * RadPerDegree);
+  e->MuzzleY[1] = e->PosY + 60 * std::sin((s + 20) * RadPerDegree);
 }
 
 void SwivelTurretDeath(Enemy* e) {
