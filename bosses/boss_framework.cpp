@@ -21,11 +21,9 @@
 namespace {
 
 enum {
-  EffectBurstBlast = 23, EffectDebris = 19,
+  EffectBurstBlast = 23,
   SweepBurstBox = 31, SweepItems = 11, SweepNoItems = 12, SweepChildren = 33,
 };
-
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
 
 struct BurstRow {
   int Kind;
@@ -91,7 +89,7 @@ int BreakGaugeBurst(Enemy* e, int n) {
     const int a = RandomUpTo(360);
     SpawnEffect(EffectBurstBlast, e->PosX + dx, e->PosY + dy, a, 1.0);
   }
-  PlaySound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   return 1;
 }
 
@@ -226,22 +224,11 @@ void RandomExplosionPoint(const Enemy* e, double* dx, double* dy) {
 }
 
 void SpawnExplosionDebris(const Enemy* e) {
-  const int a = RandomUpTo(120);
-  for (int o = 0; o <= 240; o += 120) {
-    const int s = RandomUpTo(40);
-    const int j = RandomUpTo(30);
-    const int dy = RandomSpreadAbs(e->Height / 4);
-    const int dx = RandomSpreadAbs(e->Width / 4);
-    SpawnEffect(EffectDebris, e->PosX + dx, e->PosY + dy, o + j + a, s / 10.0 + 0.5);
-  }
+  SpawnDebrisBurst(e->PosX, e->PosY, e->Width / 4, e->Height / 4);
 }
 
 void SpawnFinalDebris(const Enemy* e) {
-  const int s = RandomUpTo(20);
-  const int a = RandomUpTo(360);
-  const int dy = RandomSpreadAbs(e->Height / 2);
-  const int dx = RandomSpreadAbs(e->Width / 2);
-  SpawnValueEffect(EffectDebris, 1, 0, e->PosX + dx, e->PosY + dy, a, s * 0.25);
+  SpawnDebrisPiece(e->PosX, e->PosY, e->Width / 2, e->Height / 2);
 }
 
 void SpawnExplosionRing(const Enemy* e, int type) {
@@ -289,29 +276,6 @@ void EndPhaseBreak(Enemy* e, int fightMode, int nextPhase) {
   e->ActionStep = 0;
 }
 
-namespace {
-void ExplodeAtRandomPoint(Enemy* e) {
-  double dx = 0, dy = 0;
-  RandomExplosionPoint(e, &dx, &dy);
-  SpawnEffect(ExplosionTypeOf(e), e->PosX + dx, e->PosY + dy, 90, 1.0);
-  PlaySound(SoundExplo);
-  SpawnExplosionDebris(e);
-}
-
-// A piece of the break's wreckage around one anchor.
-void SpawnAnchorDebris(const Enemy* e, int anchor) {
-  const int s = RandomUpTo(20);
-  const int a = RandomUpTo(360);
-  const int r1 = RandomUpTo(20);
-  const int b1 = RandomUpTo(36);
-  const int r2 = RandomUpTo(20);
-  const int b2 = RandomUpTo(36);
-  SpawnValueEffect(19, 1, 0, e->AnchorX[anchor] + r2 * std::cos(10 * b2 * RadPerDegree),
-                   e->AnchorY[anchor] + r1 * std::sin(10 * b1 * RadPerDegree), a, s * 0.25);
-}
-
-}  // namespace
-
 void AddBombItemAt(double x, double y) {
   Item bomb;
   std::memset(static_cast<void*>(&bomb), 0, sizeof bomb);
@@ -339,10 +303,10 @@ void StartSidePartsBreak(Enemy* e, int returnHomeMode) {
   SpawnEffect(type, e->AnchorX[0], e->AnchorY[0], 90, 1.0);
   SpawnEffect(type, e->AnchorX[1], e->AnchorY[1], 90, 1.0);
   for (int i = 0; i < 60; i++) {
-    SpawnAnchorDebris(e, 0);
-    SpawnAnchorDebris(e, 1);
+    SpawnWreckPiece(e->AnchorX[0], e->AnchorY[0]);
+    SpawnWreckPiece(e->AnchorX[1], e->AnchorY[1]);
   }
-  PlaySound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
 }
 
 bool RunMidbossDeath(Enemy* e, const DeathTiming& timing, bool setsBonusWave) {
@@ -356,14 +320,14 @@ bool RunMidbossDeath(Enemy* e, const DeathTiming& timing, bool setsBonusWave) {
     s.Kind = SweepItems;
     AddSweep(&s);
   }
-  if (f % 5 == 0 && f < timing.ExplodeBelow) ExplodeAtRandomPoint(e);
+  if (f % 5 == 0 && f < timing.ExplodeBelow) SpawnDeathBurst(e, ExplosionTypeOf(e), e->PosX, e->PosY, 4);
   if (f == timing.EndFrame) {
     DropItems(e, e->ItemCount);
     if (!UnrankedVariant) AddBombItem(e);
     SpawnExplosionRing(e, ExplosionTypeOf(e));
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
     if (setsBonusWave) StageState.BonusWaveFlag = 1;
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     ApplyScoreRule(e);
     ClearEnemy(e);
     return true;
@@ -380,12 +344,12 @@ bool RunBossDeath(Enemy* e, const DeathTiming& timing, bool opensStageClear) {
     AddBulletSweep(e);
     MarkChildrenTimedOut(e);
   }
-  if (f % 5 == 0 && f < timing.ExplodeBelow) ExplodeAtRandomPoint(e);
+  if (f % 5 == 0 && f < timing.ExplodeBelow) SpawnDeathBurst(e, ExplosionTypeOf(e), e->PosX, e->PosY, 4);
   if (f == timing.EndFrame) {
     if (!e->TimedOut) DropItems(e, e->ItemCount);
     SpawnExplosionRing(e, ExplosionTypeOf(e));
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     if (opensStageClear) OpenPanel(PanelStageClear);
     ApplyScoreRule(e);
     ClearEnemy(e);

@@ -10,10 +10,10 @@
 #include "bosses/boss_operations.h"
 #include "core/angles.h"
 #include "core/enemy.h"
-// ResetPatternWork, PlayEnemyShotSound, RandomSpread and the difficulty names
-// (ModeHeaven, ModeOriginal, ModeHell; ACCEL is 3) are shared with the
-// regular kinds.
-#include "stages/kind_model.h"
+// The debris, the pattern work, the random spread and the difficulty names
+// are shared with the regular kinds.
+#include "core/enemy_debris.h"
+#include "core/enemy_patterns.h"
 
 // ---- angles -----------------------------------------------------------------------
 
@@ -79,9 +79,9 @@ int ExplosionTypeOf(const Enemy* e);
 int RandomSpreadAbs(int bound);
 // A random point of the body for a death's explosions (offsets from the centre).
 void RandomExplosionPoint(const Enemy* e, double* dx, double* dy);
-// Three debris pieces flying apart from the body.
+// Three debris pieces flying apart from a quarter of the body.
 void SpawnExplosionDebris(const Enemy* e);
-// One debris piece that drops an item.
+// One debris piece falling from anywhere on the body.
 void SpawnFinalDebris(const Enemy* e);
 // Nine explosions on a circle of radius 90 and one at the centre.
 void SpawnExplosionRing(const Enemy* e, int type);

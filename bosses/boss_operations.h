@@ -46,8 +46,6 @@ void UpdateExtraBoss(Enemy* e);            // kind 250
 void UpdateExtraBossEmitter(Enemy* e);     // kind 251 state-1 step
 void UpdateExtraBossMine(Enemy* e);        // kind 252
 void UpdateExtraBossTurret(Enemy* e);      // kind 253 state-1 step
-void EnemyKind0Death(Enemy* e);            // kind 0's death
-void DrawEnemyKind0(Enemy* e);             // kind 0's DrawEnemy case
 void DrawStage1Boss(Enemy* e);
 void DrawStage2Boss(Enemy* e);
 void DrawStage4Boss(Enemy* e);

@@ -33,8 +33,6 @@ enum {
   BulletFallingBomb = 29, BulletStar = 31,
 };
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
 // Degrees from (x, y) to (tx, ty), brought into 0..360.
 double AngleTo(double x, double y, double tx, double ty) {
   double a = std::atan2(ty - y, tx - x) * 180.0 / FloatPi;
@@ -94,7 +92,7 @@ void RunBreak(Enemy* e, bool endsChildren, int fightMode, int drawLayer) {
     AddBulletSweep(e);
     if (endsChildren) MarkChildrenTimedOut(e);
     BlowUpBody(e);
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     step = 10;
     e->MoveMode = ExtraMoveHome;
   }
@@ -223,7 +221,7 @@ void ExtraBossEntry(Enemy* e) {
     step = 20;
   }
   if (step == 20 && StepWait(e, 120)) {
-    PlaySound(SoundVoice016A);
+    PlaySoundEffect(SoundVoice016A);
     e->ShotCollisionMode = CollideShotsAndBody;
     step = 0;
     e->SequencerFrames = 0;
@@ -262,7 +260,7 @@ void ExtraBossPhase1(Enemy* e) {
         step = 30;
       }
     } else {
-      PlaySound(SoundDon10B);
+      PlaySoundEffect(SoundDon10B);
       SpawnChildEnemy(EmitterKind, e, e->PosX - 140, e->PosY - 80, 5, e->PosX < 320 ? 30 : 150);
       e->Param2 += 1;
       step = 25;
@@ -291,7 +289,7 @@ void ExtraBossPhase3(Enemy* e) {
   if (step == 10) {
     int& f = e->SlotCounterA[0];
     if (f % 200 == 0 && f > 500) {
-      PlaySound(SoundDon10B);
+      PlaySoundEffect(SoundDon10B);
       SpawnEnemyBullet(BulletFallingBomb, e, e->PosX, e->PosY - 80, 90, 0, 0, 0);
     }
     f++;
@@ -367,12 +365,12 @@ void ExtraBossPhase7(Enemy* e) {
     if (f % (90 - level) == 0) {
       const double a = AngleToPlayer(e->PosX, e->PosY);
       FireBossBullet(BulletStar, e->MuzzleX[0], e->MuzzleY[0], a, 0.1);
-      PlaySound(SoundVoice021);
+      PlaySoundEffect(SoundVoice021);
     }
     if (f % (2 * (200 - level)) == 0 && f > 300) {
       const double away = -AngleTo(e->PosX, e->PosY, 320, 240);
       SpawnChildEnemy(MineKind, e, e->PosX - 140, e->PosY, 4, away);
-      PlaySound(SoundVoice016A);
+      PlaySoundEffect(SoundVoice016A);
     }
     f++;
   }
@@ -399,7 +397,7 @@ void ExtraBossDeath(Enemy* e) {
       const int s = RandomUpTo(30);
       const int g = RandomUpTo(360);
       SpawnEffect(e->ExplosionType, e->PosX + dx, e->PosY + dy, g, s * 0.1 + 4);
-      PlaySound(SoundExplo);
+      PlaySoundEffect(SoundExplo);
       SpawnExplosionDebris(e);
     }
     if (t >= 300 && e->MoveMode == ExtraMoveStill) {
@@ -409,7 +407,7 @@ void ExtraBossDeath(Enemy* e) {
   }
   // Counted twice a frame here: its own count and the common one below.
   if (step == 15) {
-    if (t == 120) PlaySound(SoundVoice021);
+    if (t == 120) PlaySoundEffect(SoundVoice021);
     if (t == 200) {
       step = 20;
     } else {
@@ -429,7 +427,7 @@ void ExtraBossDeath(Enemy* e) {
     StageState.ScrollPhase = 70;
     SpawnEffect(EffectWhiteFlash, 180, 240, 0, 0);
     OpenPanel(PanelStageClear);
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     ApplyScoreRule(e);
     ClearEnemy(e);
     return;
@@ -487,7 +485,7 @@ void ExtraBossUnfold(Enemy* e) {
   if (e->ChargeState == ChargeWaiting) {
     e->ChargeCounter++;
     if (e->ChargeCounter == 90) {
-      PlaySound(SoundBurst00);
+      PlaySoundEffect(SoundBurst00);
       e->ChargeState = ChargeUnfolded;
     }
   }

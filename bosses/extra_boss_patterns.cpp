@@ -17,8 +17,6 @@
 
 namespace {
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
 // n bullets at around + turn + 360 j / n for j = 1..n.
 void FireTurnedRing(int type, double x, double y, int n, double around, double turn,
                     double speed, double p1) {
@@ -72,7 +70,7 @@ int ExtraBossPattern1(Enemy* e) {
   f++;
   if (f % 120 == 0 && f > 200) {
     const double a = AimFromMuzzle(e, 0);
-    PlaySound(SoundDon10A);
+    PlaySoundEffect(SoundDon10A);
     FireBossFan(18, x, y, 5, 36, a, 2.5 + 0.3 * q);
     u++;
     if (u % 10 == 1 && q < 5) q++;
@@ -91,7 +89,7 @@ int ExtraBossPattern2(Enemy* e) {
   const double x = e->MuzzleX[0], y = e->MuzzleY[0];
   if (f % 5 == 0) {
     if (v == 0) {
-      PlaySound(SoundVoice016A);
+      PlaySoundEffect(SoundVoice016A);
       a = AimFromMuzzle(e, 0);
     }
     if (v < 15) {
@@ -106,7 +104,7 @@ int ExtraBossPattern2(Enemy* e) {
   }
   if (f % 15 == 0) {
     if (w == 0) {
-      PlaySound(SoundVoice016A);
+      PlaySoundEffect(SoundVoice016A);
       a = AimFromMuzzle(e, 0);
     }
     if (w < 5) FireTurnedRing(4, x, y, 35, a, w % 2 != 0 ? 180.0 / 35 : 0.0, 2, 0.0);
@@ -143,7 +141,7 @@ int ExtraBossPattern4(Enemy* e) {
   double& sway = e->SlotAngle[2];
   if (g % 3 == 0) {
     if (v == 0) {
-      PlaySound(SoundVoice016A);
+      PlaySoundEffect(SoundVoice016A);
       d = RandomUpTo(2);
       base = 90;
     }
@@ -170,7 +168,7 @@ int ExtraBossPattern5(Enemy* e) {
   int& spinDirection = e->SlotCounterB[2];
   double& spin = e->SlotAngle[1];
   if (g == 0) {
-    PlaySound(SoundVoice016A);
+    PlaySoundEffect(SoundVoice016A);
     spinDirection = RandomUpTo(1);
   }
   if (g % 2 == 0) {
@@ -194,7 +192,7 @@ int ExtraBossPhase5Fan(Enemy* e) {
   double& a = e->SlotAngle[1];
   if (f % 3 == 0) {
     if (v == 0) {
-      PlaySound(SoundVoice016A);
+      PlaySoundEffect(SoundVoice016A);
       a = AimFromMuzzle(e, 0);
     }
     FireBossFan(8, e->MuzzleX[0], e->MuzzleY[0], 3 + n, 5, a, 4 + 0.1 * s);

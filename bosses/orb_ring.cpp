@@ -30,7 +30,7 @@ bool OrbOutside(const Enemy* e, int i) {
 void OrbRingPattern(Enemy* e) {
   int& f = e->SlotCounterB[0];
   int& k = e->SlotCounterD[0];
-  const int mode = DifficultyMode >= 0 && DifficultyMode <= 3 ? DifficultyMode : ModeOriginal;
+  const int mode = ModeRow();
   if (f % OrbFireInterval[mode] == 0) {
     for (int i = 0; i < Orbs; i++) {
       const double a = e->Param1 == 0 ? e->OrbAngle[i] + 90 + 5 * k : e->OrbAngle[i] - 90 - 5 * k;

@@ -107,12 +107,12 @@ void UpdateStage1MidbossPart(Enemy* e) {
     DropItems(e, e->ItemCount);
     SpawnExplosionRing(e, type);
     for (int i = 0; i < 40; i++) SpawnFinalDebris(e);
-    PlaySoundHandle(SoundHandles[SoundExplo], 1, 1);
+    PlaySoundEffect(SoundExplo);
   } else if (slot >= 0) {
     DropItemsAround(e, e->ItemCount, e->Width / 3);
     for (int i = 0; i < 30; i++) SpawnFinalDebris(e);
     SpawnEffect(type, e->PosX, e->PosY, 90, 1.0);
-    PlaySoundHandle(SoundHandles[SoundExplo], 1, 1);
+    PlaySoundEffect(SoundExplo);
   }
   ApplyScoreRule(e);
   ClearEnemy(e);

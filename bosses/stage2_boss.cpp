@@ -38,8 +38,6 @@ const PointRow Points[7] = {
     {-116, -120, -1}, {116, -120, -1}, {-40, 100, -1}, {40, 100, -1},
 };
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
 int BossPattern2Variant0(Enemy* e) { return Stage2BossPattern2(e, 0); }
 int BossPattern2Variant2(Enemy* e) { return Stage2BossPattern2(e, 2); }
 int BossPattern2Variant4(Enemy* e) { return Stage2BossPattern2(e, 4); }
@@ -119,18 +117,6 @@ void RunEntry(Enemy* e) {
     e->Phase = 1;
     e->ShotCollisionMode = CollideShotsOnly;
   }
-}
-
-// Wreckage around one turret mount.
-void SpawnMountDebris(const Enemy* e, int anchor) {
-  const int v = RandomUpTo(20);
-  const int a = RandomUpTo(360);
-  const int r1 = RandomUpTo(20);
-  const int q1 = RandomUpTo(36);
-  const int r2 = RandomUpTo(20);
-  const int q2 = RandomUpTo(36);
-  SpawnValueEffect(19, 1, 0, e->AnchorX[anchor] + r2 * std::cos(10 * q2 * RadPerDegree),
-                   e->AnchorY[anchor] + r1 * std::sin(10 * q1 * RadPerDegree), a, v * 0.25);
 }
 
 void AddGroundMarks(const Enemy* e) {
@@ -218,10 +204,10 @@ void Stage2BossPhase2(Enemy* e) {
     MarkChildrenTimedOut(e);
     SpawnExplosionRing(e, ExplosionTypeOf(e));
     for (int i = 0; i < 30; i++) {
-      SpawnMountDebris(e, 0);
-      SpawnMountDebris(e, 1);
+      SpawnWreckPiece(e->AnchorX[0], e->AnchorY[0]);
+      SpawnWreckPiece(e->AnchorX[1], e->AnchorY[1]);
     }
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     e->ActionStep = 10;
   }
   if (e->ActionStep == 10) {
@@ -319,18 +305,14 @@ void Stage2BossDeath(Enemy* e) {
     MarkChildrenTimedOut(e);
   }
   if (t % 5 == 0 && t < DeathExplodeBelow) {
-    double dx = 0, dy = 0;
-    RandomExplosionPoint(e, &dx, &dy);
-    SpawnEffect(blast, e->PosX + dx, e->PosY + dy, 90, 1.0);
-    PlaySound(SoundExplo);
-    SpawnExplosionDebris(e);
+    SpawnDeathBurst(e, blast, e->PosX, e->PosY, 4);
   }
   if (t == DeathEndFrame) {
     if (!e->TimedOut) DropItems(e, e->ItemCount);
     SpawnExplosionRing(e, blast);
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
     AddGroundMarks(e);
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     OpenPanel(PanelStageClear);
     ApplyScoreRule(e);
     ClearEnemy(e);

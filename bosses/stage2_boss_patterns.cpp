@@ -13,7 +13,6 @@
 
 namespace {
 
-enum { ModeAccel = 3 };
 
 int& F(Enemy* e) { return e->SlotCounterB[0]; }
 int& G(Enemy* e) { return e->SlotCounterB[1]; }

@@ -71,8 +71,6 @@ const BoxRow& BoxRowFor(int drawCounter) {
   return BoxRows[n - 1];
 }
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
 double AimFromCentre(const Enemy* e) {
   double t = std::atan2(PlayerAimY - e->PosY, PlayerAimX - e->PosX) * 180.0 / FloatPi;
   if (t < 0) t += 360;
@@ -144,18 +142,6 @@ void RunSideLaps(Enemy* e) {
     }
   }
   if (e->MoveMode == GlideLeft || e->MoveMode == GlideRight) Stage2MidbossPattern3(e);
-}
-
-// Explosion debris drawn from a third of the hull, not a quarter.
-void SpawnThirdsDebris(const Enemy* e) {
-  const int b = RandomUpTo(120);
-  for (int k = 0; k <= 240; k += 120) {
-    const int v = RandomUpTo(40);
-    const int w = RandomUpTo(30);
-    const int dy = RandomSpreadAbs(e->Height / 3);
-    const int dx = RandomSpreadAbs(e->Width / 3);
-    SpawnEffect(19, e->PosX + dx, e->PosY + dy, k + w + b, v / 10.0 + 0.5);
-  }
 }
 
 void AddBomb(const Enemy* e) {
@@ -304,11 +290,7 @@ void Stage2MidbossDeath(Enemy* e) {
     Stage2MidbossPlaceItemBoxes(e);
   }
   if (t % 5 == 0 && t < DeathExplodeBelow) {
-    double dx = 0, dy = 0;
-    RandomExplosionPoint(e, &dx, &dy);
-    SpawnEffect(blast, e->PosX + dx, e->PosY + dy, 90, 1.0);
-    PlaySound(SoundExplo);
-    SpawnThirdsDebris(e);
+    SpawnDeathBurst(e, blast, e->PosX, e->PosY, 3);
   }
   if (t == DeathEndFrame) {
     DropItems(e, e->ItemCount);
@@ -317,7 +299,7 @@ void Stage2MidbossDeath(Enemy* e) {
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
     AddGroundMarks(e);
     StageState.StageTimerHold = 0;
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     ApplyScoreRule(e);
     ClearEnemy(e);
     return;

@@ -34,8 +34,6 @@ double& SideOffset(Enemy* e) { return e->WorkValue[2]; }
 double& SideFlag(Enemy* e) { return e->WorkValue[3]; }
 double& TurnFlag(Enemy* e) { return e->WorkValue[4]; }
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
 double Heading(double dx, double dy) {
   double a = std::atan2(dy, dx) * 180.0 / FloatPi;
   if (a < 0) a += 360;
@@ -362,7 +360,7 @@ void Stage3BossBreakGaugeBurst(Enemy* e) {
     const int a = RandomUpTo(360);
     SpawnEffect(23, e->PosX + dx, e->PosY + dy, a, 1.0);
   }
-  PlaySound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
 }
 
 // ---- the drones ------------------------------------------------------------------------
@@ -402,7 +400,7 @@ void UpdateStage3BossDrone(Enemy* e) {
         FireBossBullet(6, e->PosX, e->PosY, aim, 3.0);
       }
     }
-    PlaySound(SoundEbaku3);
+    PlaySoundEffect(SoundEbaku3);
     ApplyScoreRule(e);
     ClearEnemy(e);
     return;

@@ -11,7 +11,6 @@
 
 namespace {
 
-enum { ModeAccel = 3 };
 
 bool Heaven() { return DifficultyMode == ModeHeaven; }
 bool Hell() { return DifficultyMode == ModeHell; }
@@ -247,8 +246,6 @@ const Pattern6Row Pattern6Rows[] = {
     {10, true, 4, {{9, 18, 2.3}, {6, 18, 2.0}, {9, 17, 2.5}, {6, 17, 2.2}}, 12, 8, 22.5, 2.5, 15},
     {10, false, 2, {{9, 14, 2.3}, {6, 14, 2.0}}, 5, 6, 30, 1.5, 10},
 };
-
-int ModeRow() { return DifficultyMode >= 0 && DifficultyMode <= 3 ? DifficultyMode : ModeOriginal; }
 
 }  // namespace
 

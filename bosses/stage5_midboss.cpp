@@ -54,7 +54,7 @@ void DeathExplosion(Enemy* e) {
   const int dx = RandomSpreadAbs(e->Width / 2);
   const int dy = RandomSpreadAbs(e->Height / 2 - 30);
   SpawnEffect(e->ExplosionType, e->PosX + dx, e->PosY + dy, 90, 1.0);
-  PlaySoundHandle(SoundHandles[SoundExplo], 1, 1);
+  PlaySoundEffect(SoundExplo);
   const int b = RandomUpTo(120);
   for (int a = 0; a <= 240; a += 120) {
     const int r1 = RandomUpTo(40);
@@ -82,7 +82,7 @@ void DeathEnd(Enemy* e) {
     SpawnValueEffect(EffectSpark, 1, 0, e->PosX + dx, e->PosY + dy, g, r * 0.25);
   }
   StageState.BonusWaveFlag = 1;
-  PlaySoundHandle(SoundHandles[SoundExplo], 1, 1);
+  PlaySoundEffect(SoundExplo);
   ApplyScoreRule(e);
   ClearEnemy(e);
 }

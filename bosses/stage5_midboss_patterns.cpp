@@ -14,7 +14,7 @@
 
 namespace {
 
-enum { Type4 = 4, Type5 = 5, Type7 = 7, Type11 = 11, Type12 = 12, ModeAccel = 3 };
+enum { Type4 = 4, Type5 = 5, Type7 = 7, Type11 = 11, Type12 = 12 };
 
 bool Heaven() { return DifficultyMode == ModeHeaven; }
 bool Hell() { return DifficultyMode == ModeHell; }

@@ -206,7 +206,7 @@ void UpdateBulletType29(EnemyBullet* b) {
   }
   if (b->ChargeState == 10) {
     if (b->BulletTimers[0] == 90) {
-      PlaySoundHandle(SoundHandles[SoundDon10A], 1, 1);
+      PlaySoundEffect(SoundDon10A);
       b->ChargeState = 20;
       b->BulletTimers[1] = RandomUpTo(15);
     } else {

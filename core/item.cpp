@@ -35,11 +35,11 @@ void StopItem(Item* item) {
 
 void AddItem(const Item* item) { ItemList.Append(*item); }
 
-void AddMedal(double x, double y, double speed) {
+void AddSingleItem(int itemKind, double x, double y, double speed) {
   Item m;
   std::memset(static_cast<void*>(&m), 0, sizeof m);
   m.Alive = 1;
-  m.Kind = ItemMedal;
+  m.Kind = itemKind;
   m.PosX = x;
   m.PosY = y;
   m.Angle = 90.0;
@@ -54,6 +54,8 @@ void AddMedal(double x, double y, double speed) {
   m.BoxBottom = y + 40;
   AddItem(&m);
 }
+
+void AddMedal(double x, double y, double speed) { AddSingleItem(ItemMedal, x, y, speed); }
 
 void AnimateItem(Item* item) {
   if (item->Age < 25) {

@@ -162,7 +162,7 @@ void MoveLaserShot(PlayerShot* s) {
   s->DrawPriority = 100;
   StopAtFirstBlock(s, ShipLaserSegments, burst ? 96 : 64, burst ? 8 : 7);
   if (CurrentScene != SceneShipSelect && s->DrawCounter % 4 == 0) {
-    PlaySoundHandle(SoundHandles[SoundLaser], 1, 1);
+    PlaySoundEffect(SoundLaser);
   }
 }
 

@@ -72,7 +72,7 @@ void RunEndingShip(Enemy* e) {
     int& step = e->SequencerStep;
     if (step == StepBobbing) {
       if (e->SequencerFrames == 600) {
-        PlaySoundHandle(SoundHandles[SoundDeparture], 1, 1);
+        PlaySoundEffect(SoundDeparture);
         e->MoveMode = MoveClimb;
         step = StepLeaving;
         e->SequencerFrames = 0;

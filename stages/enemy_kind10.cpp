@@ -38,7 +38,7 @@ const Kind10Row Kind10Rows[4] = {
 };
 
 const Kind10Row& Kind10RowOfMode() {
-  const int m = DifficultyMode >= 0 && DifficultyMode <= 3 ? DifficultyMode : 1;
+  const int m = ModeRow();
   return Kind10Rows[m];
 }
 
@@ -59,7 +59,7 @@ void SpawnKind10Remains(Enemy* e) {
   }
 }
 
-const LargeDeathRow Kind10Death = {10, true, 0.0, 60, 100, SpawnKind10Remains};
+const LargeDeathRow Kind10Death = {10, DyingFallsWithGround, 0.0, 60, 100, 4, 0.0, false, SpawnKind10Remains};
 
 void PlaceKind10Muzzles(Enemy* e) {
   e->MuzzleX[0] = e->PosX;

@@ -113,9 +113,9 @@ void EnemyKind11Step(Enemy* e) {
 }
 
 void EnemyKind11Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   SpawnDebrisField(e, 30);
   SpawnEnemy(320, e->PosX - 140, e->PosY + 40);
   SpawnEnemy(311, e->PosX - 140, e->PosY + 40);

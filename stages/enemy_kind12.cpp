@@ -24,7 +24,7 @@ void EnemyKind12Death(Enemy* e) {
                   e->PosY + 80 * std::sin(a * RadPerDegree));
   }
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 

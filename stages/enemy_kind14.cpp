@@ -39,7 +39,7 @@ const Kind14Row Kind14Rows[4] = {
 };
 
 const Kind14Row& Kind14RowOfMode() {
-  const int m = DifficultyMode >= 0 && DifficultyMode <= 3 ? DifficultyMode : 1;
+  const int m = ModeRow();
   return Kind14Rows[m];
 }
 
@@ -57,39 +57,8 @@ void PlaceKind14Muzzles(Enemy* e) {
   e->MuzzleY[2] = e->PosY - 28;
 }
 
-// The timed death of the big units with the sparks spread over a third of
-// the size (the shared one spreads them over a quarter).
-void RunKind14TimedDeath(Enemy* e) {
-  const int f = e->MoveFrames;
-  const int blast = e->KilledInBurst ? 25 : 24;
-  e->VelX = 0;
-  e->VelY = 0.5;
-  e->TintState = 2;
-  e->ShotCollisionMode = CollideNothing;
-  if (f == 0) {
-    SweepRecord sweep;
-    ResetSweep(&sweep);
-    sweep.Active = 1;
-    sweep.Kind = SweepDeathCancel;
-    AddSweep(&sweep);
-  }
-  if (f % 5 == 0 && f < 90) {
-    SpawnDeathBurst(e, blast, e->PosX, e->PosY, 3);
-  }
-  if (f == 150) {
-    DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
-    for (int a = 0; a <= 320; a += 40) {
-      SpawnEffect(blast, e->PosX + 90 * std::cos(a * RadPerDegree),
-                  e->PosY + 90 * std::sin(a * RadPerDegree), a, 1.0);
-    }
-    SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
-    SpawnDebrisField(e, 60);
-    PlayKindSound(SoundExplo);
-    FinishDeath(e);
-    return;
-  }
-  e->MoveFrames = f + 1;
-}
+// The large death with the sparks spread over a third of the size.
+const LargeDeathRow Kind14Death = {14, DyingSinks, 0.5, 90, 150, 3, 0.0, false, nullptr};
 
 void MoveKind14(Enemy* e) {
   if (e->MoveStep == 0) {
@@ -162,7 +131,7 @@ int EnemyKind14Step(Enemy* e) {
   return 0;
 }
 
-void EnemyKind14Death(Enemy* e) { RunKind14TimedDeath(e); }
+void EnemyKind14Death(Enemy* e) { RunLargeDeath(e, Kind14Death); }
 
 void UpdateEnemyKind14(Enemy* e) {
   if (e->Phase == 0) e->Phase = 1;

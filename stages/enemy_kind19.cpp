@@ -95,7 +95,7 @@ void EnemyKind19Death(Enemy* e) {
   DropSingleItem(e);
   SpawnEffect(e->KilledInBurst ? 22 : 21, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisRing(e);
-  PlayKindSound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   FireRevengeShot(e);
   FinishDeath(e);
 }

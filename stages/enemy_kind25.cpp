@@ -21,7 +21,7 @@ struct EmitterRow {
   double Spacing;
   double Speed;
 };
-// By AircraftMode: HEAVEN, ORIGINAL, HELL, ACCEL.
+// By ModeRow: HEAVEN, ORIGINAL, HELL, ACCEL.
 const EmitterRow EmitterRows[4] = {
     {3, 30, 2, 2, 3.3}, {5, 30, 2, 3, 4.3}, {5, 24, 3, 1, 4.3}, {3, 30, 2, 2, 3.3}};
 
@@ -51,7 +51,7 @@ const int Cycles = 3;
 }  // namespace
 
 int EnemyKind25Pattern1(Enemy* e) {
-  const EmitterRow& row = EmitterRows[AircraftMode()];
+  const EmitterRow& row = EmitterRows[ModeRow()];
   const int c = e->SlotCounterB[0];
   int s = e->SlotCounterD[0];
   const int r = e->SlotCounterD[1];

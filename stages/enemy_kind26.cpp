@@ -39,12 +39,12 @@ const int RestFrames = 30;
 const double FireAbove = 280;
 
 void Kind26Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 22 : 21, e->PosX, e->PosY, 90, 1.0);
   SpawnEnemy(320, e->PosX - 140, e->PosY);
   SpawnEnemy(311, e->PosX - 140, e->PosY);
   SpawnDebrisField(e, 20);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 

@@ -24,7 +24,7 @@ struct Kind28Row {
   int WingStep;
   bool TwoSpeeds;    // 2.8 then 2.6 instead of one at 2.3
 };
-// By AircraftMode: HEAVEN, ORIGINAL, HELL, ACCEL.
+// By ModeRow: HEAVEN, ORIGINAL, HELL, ACCEL.
 const Kind28Row Kind28Rows[4] = {
     {5, false, false, 4.0, 10, 60, false},
     {10, true, false, 4.5, 5, 40, false},
@@ -48,7 +48,7 @@ void PlaceKind28Muzzles(Enemy* e) {
 }  // namespace
 
 int EnemyKind28Pattern(Enemy* e) {
-  const Kind28Row& row = Kind28Rows[AircraftMode()];
+  const Kind28Row& row = Kind28Rows[ModeRow()];
   int c = e->SlotCounterB[0];
   int s = e->SlotCounterD[0];
   int r = e->SlotCounterD[1];

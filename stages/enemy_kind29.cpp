@@ -34,7 +34,7 @@ struct SweepTable {
   const SweepShot* Shots;
   int Count;
 };
-// By AircraftMode: HEAVEN, ORIGINAL, HELL, ACCEL.
+// By ModeRow: HEAVEN, ORIGINAL, HELL, ACCEL.
 const SweepTable Sweeps[4] = {{SweepHeaven, 2}, {SweepOriginal, 4}, {SweepHell, 8}, {SweepAccel, 2}};
 
 struct NoseFan {
@@ -55,10 +55,10 @@ const double NoseFireAbove = 400;
 
 void Kind29Death(Enemy* e) {
   e->ShotCollisionMode = CollideNothing;
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisField(e, 60);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 
@@ -92,7 +92,7 @@ int EnemyKind29Pattern1(Enemy* e) {
   int v = e->SlotCounterD[0];
   if (c % 5 == 0) {
     if (v < SweepSlots) {
-      const SweepTable& t = Sweeps[AircraftMode()];
+      const SweepTable& t = Sweeps[ModeRow()];
       for (int i = 0; i < t.Count; i++) {
         const SweepShot& s = t.Shots[i];
         SpawnEnemyBullet(4, nullptr, e->MuzzleX[s.Muzzle], e->MuzzleY[s.Muzzle],

@@ -16,7 +16,7 @@
 
 namespace {
 
-// Stream 1 by AircraftMode (HEAVEN, ORIGINAL, HELL, ACCEL): bullets per fan
+// Stream 1 by ModeRow (HEAVEN, ORIGINAL, HELL, ACCEL): bullets per fan
 // and speed; ACCEL aims each fan from its own point.
 struct Kind31SideRow {
   int Count;
@@ -64,9 +64,9 @@ void PlaceKind31Points(Enemy* e) {
 }
 
 void Kind31Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   SpawnDebrisField(e, 30);
   FinishDeath(e);
 }
@@ -74,7 +74,7 @@ void Kind31Death(Enemy* e) {
 }  // namespace
 
 int EnemyKind31Pattern1(Enemy* e) {
-  const int mode = AircraftMode();
+  const int mode = ModeRow();
   const int c1 = e->SlotCounterB[0];
   if (c1 % 4 == 0) {
     const int e1 = e->SlotCounterD[0];

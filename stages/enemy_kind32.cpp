@@ -60,7 +60,7 @@ void BlowUp(Enemy* e, int blast) {
   }
   SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisField(e, 60);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
 }
 
 void PlaceKind32Points(Enemy* e) {
@@ -205,7 +205,7 @@ void EnemyKind32Death(Enemy* e) {
     SpawnDeathBurst(e, e->ExplosionType, e->PosX, e->PosY, 4);
   }
   if (f == DeathFrames) {
-    DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+    DropOwnItems(e);
     BlowUp(e, e->ExplosionType);
     StageState.BonusWaveFlag = 1;
     FinishDeath(e);

@@ -52,11 +52,11 @@ void Kind34Death(Enemy* e) {
     fortress->Child[socket] = EnemyRef();
   }
   e->ShotCollisionMode = CollideNothing;
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisField(e, 30);
   SpawnChildEnemy(320, fortress, e->PosX, e->PosY, 33, socket);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 

@@ -33,10 +33,10 @@ const Kind6FanRow Kind6Fans[3] = {
 const int CyclesBeforeLeaving = 2;
 
 void EnemyKind6Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnDebrisField(e, 30);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 

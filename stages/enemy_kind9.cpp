@@ -40,7 +40,7 @@ void FireKind9Singles(Enemy* e, int spread, double speed) {
   }
 }
 
-const LargeDeathRow Kind9Death = {9, false, 0.5, 90, 130, nullptr};
+const LargeDeathRow Kind9Death = {9, DyingSinks, 0.5, 90, 130, 4, 0.0, false, nullptr};
 
 bool InLoopSteps(const Enemy* e) { return e->MoveStep >= 20 && e->MoveStep <= 50; }
 

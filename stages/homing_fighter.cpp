@@ -59,7 +59,7 @@ void HomingFighterDeath(Enemy* e) {
   FireRevengeShot(e);
   SpawnEffect(e->KilledInBurst ? 22 : 21, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisRing(e);
-  PlayKindSound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   FinishDeath(e);
 }
 

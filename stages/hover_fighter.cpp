@@ -87,7 +87,7 @@ void HoverFighterDeath(Enemy* e) {
   DropSingleItem(e);
   SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisRing(e);
-  PlayKindSound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   FinishDeath(e);
 }
 

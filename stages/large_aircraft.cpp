@@ -14,11 +14,6 @@
 #include "platform/platform.h"
 #include "stages/kind_model.h"
 
-int AircraftMode() {
-  if (DifficultyMode >= 0 && DifficultyMode <= 3) return DifficultyMode;
-  return 1;
-}
-
 void RunEntryGlide(Enemy* e, double start, double step) {
   if (e->MoveStep == 0) {
     e->VelY = start;
@@ -53,35 +48,11 @@ void RunAircraftMove(Enemy* e) {
   }
 }
 
-int EnemyDeathShared(Enemy* e) {
-  const int f = e->MoveFrames;
-  const int blast = e->KilledInBurst ? 25 : 24;
-  e->ShotCollisionMode = CollideNothing;
-  if (f == 0) {
-    SweepRecord sweep;
-    ResetSweep(&sweep);
-    sweep.Active = 1;
-    sweep.Kind = SweepDeathCancel;
-    AddSweep(&sweep);
-  }
-  if (f % 5 == 0 && f < 60) {
-    SpawnDeathBurst(e, blast, e->PosX, e->PosY, 4);
-  }
-  if (f == 100) {
-    DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
-    for (int a = 0; a <= 320; a += 40) {
-      SpawnEffect(blast, e->PosX + 90 * std::cos(a * RadPerDegree),
-                  e->PosY + 90 * std::sin(a * RadPerDegree), a, 1.0);
-    }
-    SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
-    SpawnDebrisField(e, 60);
-    PlayKindSound(SoundExplo);
-    FinishDeath(e);
-    return f + 1;
-  }
-  e->MoveFrames = f + 1;
-  return e->MoveFrames;
-}
+namespace {
+const LargeDeathRow AircraftDeath = {0, DyingKeepsMotion, 0.0, 60, 100, 4, 0.0, false, nullptr};
+}  // namespace
+
+int EnemyDeathShared(Enemy* e) { return RunLargeDeath(e, AircraftDeath); }
 
 void DrawAircraftBody(Enemy* e, int body, int shadow, double flameY, double flameAngle) {
   SetBlendMode(BlendAlpha, 155);

@@ -93,12 +93,12 @@ void PlaceSwivelTurretMuzzles(Enemy* e) {
 }
 
 void SwivelTurretDeath(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
   SpawnEnemy(320, e->PosX - 140, e->PosY + 40);
   SpawnEnemy(311, e->PosX - 140, e->PosY + 40);
   SpawnDebrisField(e, 20);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 

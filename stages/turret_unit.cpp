@@ -154,7 +154,7 @@ void TurretUnitDeath(Enemy* e) {
   SpawnEffect(e->KilledInBurst ? 22 : 21, e->PosX, e->PosY, 90, 1.0);
   SpawnEnemy(310, e->PosX - 140, e->PosY);
   RandomUpTo(120);   // drawn for debris the unit never spawns; the draw keeps the sequence
-  PlayKindSound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   FireRevengeShot(e);
   FinishDeath(e);
 }
