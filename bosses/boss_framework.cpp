@@ -40,6 +40,25 @@ const BurstRow BurstRows[] = {
 
 double AimFromMuzzle(const Enemy* e, int m) { return AngleToPlayer(e->MuzzleX[m], e->MuzzleY[m]); }
 
+double DegreesOf(double dx, double dy) {
+  double a = std::atan2(dy, dx) * 180.0 / FloatPi;
+  if (a < 0) a += 360;
+  return a;
+}
+
+bool StepToward(double* x, double* y, double tx, double ty, double step) {
+  const double dx = tx - *x, dy = ty - *y;
+  if (std::sqrt(dx * dx + dy * dy) <= step) {
+    *x = tx;
+    *y = ty;
+    return true;
+  }
+  const double a = DegreesOf(dx, dy) * RadPerDegree;
+  *x += step * std::cos(a);
+  *y += step * std::sin(a);
+  return false;
+}
+
 void FireBossBullet(int type, double x, double y, double angle, double speed) {
   SpawnEnemyBullet(type, nullptr, x, y, angle, speed, 0.0, 0.0);
 }

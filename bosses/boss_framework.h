@@ -15,10 +15,15 @@
 #include "core/enemy_debris.h"
 #include "core/enemy_patterns.h"
 
-// ---- angles -----------------------------------------------------------------------
+// ---- angles and steps -------------------------------------------------------------
 
 // Degrees from muzzle m to the player's aim point.
 double AimFromMuzzle(const Enemy* e, int m);
+// The direction of (dx, dy) in degrees, brought into 0..360.
+double DegreesOf(double dx, double dy);
+// Moves (x, y) by `step` toward (tx, ty); true, and on the point, when it was
+// no further than `step` away.
+bool StepToward(double* x, double* y, double tx, double ty, double step);
 
 // ---- bullet shapes ------------------------------------------------------------------
 // n bullets at centre + spread x (i - (n - 1) / 2), i ascending. No owner.

@@ -33,28 +33,6 @@ enum {
   BulletFallingBomb = 29, BulletStar = 31,
 };
 
-// Degrees from (x, y) to (tx, ty), brought into 0..360.
-double AngleTo(double x, double y, double tx, double ty) {
-  double a = std::atan2(ty - y, tx - x) * 180.0 / FloatPi;
-  if (a < 0) a += 360.0;
-  return a;
-}
-
-// Moves the boss by `speed` toward (tx, ty); true (and placed on it) when
-// the step reaches it.
-bool StepToward(Enemy* e, double tx, double ty, double speed) {
-  const double dx = tx - e->PosX, dy = ty - e->PosY;
-  if (speed >= std::sqrt(dx * dx + dy * dy)) {
-    e->PosX = tx;
-    e->PosY = ty;
-    return true;
-  }
-  const double a = AngleTo(e->PosX, e->PosY, tx, ty) * RadPerDegree;
-  e->PosX += std::cos(a) * speed;
-  e->PosY += std::sin(a) * speed;
-  return false;
-}
-
 // While the player is invincible, shots stop on the shield without damage.
 void RunShield(Enemy* e) {
   if (InvincibleTimer > 0) {
@@ -122,7 +100,7 @@ void RunRush(Enemy* e) {
   e->RushFrames += 1;
   e->RushSpeed = e->RushSpeed > 1 ? e->RushSpeed - 0.1 : 1;
   const double tx = e->MoveMode == ExtraMoveRushRight ? 400 : 240;
-  if (StepToward(e, tx, 60 + e->RushOffsetY, e->RushSpeed)) {
+  if (StepToward(&e->PosX, &e->PosY, tx, 60 + e->RushOffsetY, e->RushSpeed)) {
     e->VelX = 0;
     e->VelY = 0;
     e->RushSpeed = 0;
@@ -166,7 +144,7 @@ void RunLeaveAndReturn(Enemy* e) {
 void RunChase(Enemy* e) {
   const int r = e->ChaseLevel == 28 ? 3 : 2;
   e->Param1 = r;
-  const double a = AngleTo(e->PosX, e->PosY, PlayerAimX, PlayerAimY);
+  const double a = DegreesOf(PlayerAimX - e->PosX, PlayerAimY - e->PosY);
   double h = e->TurretAngle[0];
   if (h < 0) h += 360;
   const double d = a - h;
@@ -368,7 +346,7 @@ void ExtraBossPhase7(Enemy* e) {
       PlaySoundEffect(SoundVoice021);
     }
     if (f % (2 * (200 - level)) == 0 && f > 300) {
-      const double away = -AngleTo(e->PosX, e->PosY, 320, 240);
+      const double away = -DegreesOf(320 - e->PosX, 240 - e->PosY);
       SpawnChildEnemy(MineKind, e, e->PosX - 140, e->PosY, 4, away);
       PlaySoundEffect(SoundVoice016A);
     }
@@ -463,7 +441,7 @@ void ExtraBossMove(Enemy* e) {
     case ExtraMoveHome:
       e->VelX = 0;
       e->VelY = 0;
-      if (StepToward(e, 320, 60, 2)) e->MoveMode = ExtraMoveStill;
+      if (StepToward(&e->PosX, &e->PosY, 320, 60, 2)) e->MoveMode = ExtraMoveStill;
       break;
     case ExtraMoveChase:
       RunChase(e);

@@ -93,23 +93,6 @@ void PlaceMuzzles(Enemy* e) {
   }
 }
 
-// Moves the position itself toward a station at `speed` px a frame; snaps
-// and stops the mode when it is that close.
-bool GlideTo(Enemy* e, double x, double y, double speed) {
-  const double dx = x - e->PosX;
-  const double dy = y - e->PosY;
-  if (std::sqrt(dx * dx + dy * dy) <= speed) {
-    e->PosX = x;
-    e->PosY = y;
-    return true;
-  }
-  double heading = std::atan2(dy, dx) * 180.0 / FloatPi;
-  if (heading < 0) heading += 360;
-  e->PosX += speed * std::cos(heading * RadPerDegree);
-  e->PosY += speed * std::sin(heading * RadPerDegree);
-  return false;
-}
-
 // The side laps of step 20: six trips to the right station and back.
 void RunSideLaps(Enemy* e) {
   if (e->SideStep == 0) {
@@ -256,7 +239,7 @@ void Stage2MidbossPhase1(Enemy* e) {
 void Stage2MidbossMove(Enemy* e) {
   for (const Station& s : Stations) {
     if (e->MoveMode == s.Mode) {
-      if (GlideTo(e, s.X, s.Y, 3)) e->MoveMode = 0;
+      if (StepToward(&e->PosX, &e->PosY, s.X, s.Y, 3)) e->MoveMode = 0;
       return;
     }
   }

@@ -19,26 +19,6 @@ enum { DashWait = 0, DashDrop = 3, DashFire = 4, DashHold = 5, DashAim = 6, Dash
 double DirX(double a) { return std::cos(a * RadPerDegree); }
 double DirY(double a) { return std::sin(a * RadPerDegree); }
 
-double DegreesToward(double dx, double dy) {
-  double a = std::atan2(dy, dx) * 180.0 / FloatPi;
-  if (a < 0) a += 360;
-  return a;
-}
-
-// Moves (x, y) toward (tx, ty) by s; true on arrival (then it is on the point).
-bool StepToward(double* x, double* y, double tx, double ty, double s) {
-  const double dx = tx - *x, dy = ty - *y;
-  if (std::sqrt(dx * dx + dy * dy) <= s) {
-    *x = tx;
-    *y = ty;
-    return true;
-  }
-  const double a = DegreesToward(dx, dy);
-  *x += s * DirX(a);
-  *y += s * DirY(a);
-  return false;
-}
-
 void Arrive(Enemy* e) {
   e->MoveStep = 0;
   e->ActionFrames2 = 0;
@@ -184,7 +164,7 @@ void RunPodPatrol(Enemy* e) {
 
   int& h = e->HeadingFrames;
   if (e->HeadingState == HeadFollow) {
-    TurnHeadingToward(e, DegreesToward(PlayerAimX - e->PosX, PlayerAimY - e->PosY), 2);
+    TurnHeadingToward(e, DegreesOf(PlayerAimX - e->PosX, PlayerAimY - e->PosY), 2);
     if (h == 240) {
       e->HeadingState = HeadWarn;
       h = 0;
@@ -281,7 +261,7 @@ void RunDash(Enemy* e) {
     wall++;
   }
   if (sub == DashTurn) {
-    const double target = DegreesToward(-e->WallVelX, e->WallVelY);
+    const double target = DegreesOf(-e->WallVelX, e->WallVelY);
     TurnHeadingToward(e, target, 8);
     if (std::trunc(e->Facing) == std::trunc(target)) {
       e->DashSpeed = 2;

@@ -115,19 +115,10 @@ void RunPhase5(Enemy* e) {
 void MoveToward(Enemy* e, double tx, double ty) {
   e->VelX = 0;
   e->VelY = 0;
-  const double dx = tx - e->PosX;
-  const double dy = ty - e->PosY;
-  if (std::sqrt(dx * dx + dy * dy) <= 1) {
-    e->PosX = tx;
-    e->PosY = ty;
+  if (StepToward(&e->PosX, &e->PosY, tx, ty, 1)) {
     e->MoveFrames = 0;
     e->MoveMode = Boss5Still;
-    return;
   }
-  double heading = std::atan2(dy, dx) * 180.0 / FloatPi;
-  if (heading < 0) heading += 360;
-  e->PosX += Cos(heading);
-  e->PosY += Sin(heading);
 }
 
 void AddBurstSweep(const Enemy* e, double halfWidth) {
