@@ -6,9 +6,8 @@
 
 // ---- mid-bosses ----------------------------------------------------------
 void UpdateStage1Midboss(Enemy* e);        // kind 100, whole frame
-// Kind 101 in phase 10: the part's death, ending in ClearEnemy. (Registration
-// in the parent's Child slot and the placement are done by the enemy update.)
-void UpdateStage1MidbossPart(Enemy* e);
+void UpdateStage1MidbossPart(Enemy* e);    // kind 101, whole frame
+void DrawStage1MidbossPart(Enemy* e);
 void Stage2MidbossEntry(Enemy* e);         // kind 110 phase 0
 void Stage2MidbossPhase1(Enemy* e);
 void Stage2MidbossDeath(Enemy* e);         // every frame of phase 10; ends with ClearEnemy

@@ -115,24 +115,13 @@ void SpawnEffect(int type, double x, double y, double angle, double speed) {
   SpawnValueEffect(type, 0, 0, x, y, angle, speed);
 }
 
-namespace {
-// The blast spares the large orbs but not type 24.
-bool BlastSpares(int type) {
-  switch (type) {
-    case 14: case 16: case 18: case 25: case 26: case 29: case 30:
-      return true;
-    default:
-      return false;
-  }
-}
-}  // namespace
-
 void BlastCancelBullets(Effect* e) {
   if (e->BlastFrames <= 0) return;
   if (e->BlastFrames % 2 == 0 && IsBlastType(e->Type)) {
     // Every record, the ones already ended this frame included.
     EnemyBulletList.ForEach([e](EnemyBullet& b) {
-      if (BlastSpares(b.Type)) return;
+      // The blast spares the large orbs but not type 24.
+      if (IsLargeOrbType(b.Type)) return;
       if (!BoxesTouch(b.HitLeft, b.HitRight, b.HitTop, b.HitBottom, e->BlastLeft, e->BlastRight,
                    e->BlastTop, e->BlastBottom)) {
         return;

@@ -56,15 +56,8 @@ const EnemyBulletTypeRow EnemyBulletTypes[EnemyBulletTypeCount] = {
 namespace {
 bool KnownBulletType(int type) { return type >= 0 && type < EnemyBulletTypeCount; }
 
-// Half-size of the hit box once the bullet moves: the large set without 24.
-int MovingHitHalf(int type) {
-  switch (type) {
-    case 14: case 16: case 18: case 25: case 26: case 29: case 30:
-      return 38;
-    default:
-      return 2;
-  }
-}
+// Half-size of the hit box once the bullet moves.
+int MovingHitHalf(int type) { return IsLargeOrbType(type) ? 38 : 2; }
 
 void PlaceHitBox(EnemyBullet* b, double half) {
   b->HitLeft = b->PosX - half;
@@ -74,14 +67,16 @@ void PlaceHitBox(EnemyBullet* b, double half) {
 }
 }  // namespace
 
-bool IsLargeBulletType(int type) {
+bool IsLargeOrbType(int type) {
   switch (type) {
-    case 14: case 16: case 18: case 24: case 25: case 26: case 29: case 30:
+    case 14: case 16: case 18: case 25: case 26: case 29: case 30:
       return true;
     default:
       return false;
   }
 }
+
+bool IsLargeBulletType(int type) { return type == 24 || IsLargeOrbType(type); }
 
 void InitEnemyBullet(EnemyBullet* b, int type, Enemy* owner, double x, double y, double angle,
                      double speed, double p1, double p2) {
@@ -121,6 +116,10 @@ void SpawnEnemyBullet(int type, Enemy* owner, double x, double y, double angle, 
                       double p1, double p2) {
   EnemyBullet b = MakeBullet(type, owner, x, y, angle, speed, p1, p2);
   EnemyBulletList.Append(b);
+}
+
+void SpawnChildBullet(const EnemyBullet* parent, int type, double angle, double speed) {
+  SpawnEnemyBullet(type, nullptr, parent->PosX, parent->PosY, angle, speed, 0.0, 0.0);
 }
 
 void SpawnType8EnemyBullet(double x, double y, double angle, double speed) {

@@ -29,12 +29,6 @@ void Sprite(const Enemy* e, int picture, double x, double y, double scale = 1.0,
   DrawEnemySprite(picture, e->TintState, x, y, scale, degrees, 255);
 }
 
-void DrawStage1MidbossPart(Enemy* e) {
-  if (e->Param1 == 0) Sprite(e, ImageOf(PicEmy101), e->PosX, e->PosY);
-  else if (e->Param1 == 1) Sprite(e, ImageOf(PicEmy102), e->PosX, e->PosY);
-  else if (e->Param1 == 2) Sprite(e, ImageOf(PicEmy103), e->PosX, e->PosY);
-}
-
 void DrawStage2Midboss(Enemy* e) {
   const int t = e->AnimationCounter;
   const double bob = 2 * std::sin(60.0 * t * FloatPi / 180.0);
