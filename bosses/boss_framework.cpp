@@ -296,21 +296,9 @@ void EndPhaseBreak(Enemy* e, int fightMode, int nextPhase) {
 }
 
 void AddBombItemAt(double x, double y) {
-  Item bomb;
-  std::memset(static_cast<void*>(&bomb), 0, sizeof bomb);
-  bomb.Alive = 1;
-  bomb.Kind = ItemBomb;
-  bomb.PosX = x;
-  bomb.PosY = y;
-  // Made at rest: heading 0 at speed 1.0, with the velocity then set to 0.
+  // Made at rest, heading 0.
+  Item bomb = MakeSingleItem(ItemBomb, x, y, 0.0);
   bomb.Angle = 0.0;
-  bomb.Scale = 1.0;
-  bomb.Width = 80;
-  bomb.Height = 80;
-  bomb.BoxLeft = x - 40;
-  bomb.BoxRight = x + 40;
-  bomb.BoxTop = y - 40;
-  bomb.BoxBottom = y + 40;
   AddItem(&bomb);
 }
 

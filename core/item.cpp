@@ -35,7 +35,7 @@ void StopItem(Item* item) {
 
 void AddItem(const Item* item) { ItemList.Append(*item); }
 
-void AddSingleItem(int itemKind, double x, double y, double speed) {
+Item MakeSingleItem(int itemKind, double x, double y, double speed) {
   Item m;
   std::memset(static_cast<void*>(&m), 0, sizeof m);
   m.Alive = 1;
@@ -52,6 +52,11 @@ void AddSingleItem(int itemKind, double x, double y, double speed) {
   m.BoxRight = x + 40;
   m.BoxTop = y - 40;
   m.BoxBottom = y + 40;
+  return m;
+}
+
+void AddSingleItem(int itemKind, double x, double y, double speed) {
+  const Item m = MakeSingleItem(itemKind, x, y, speed);
   AddItem(&m);
 }
 

@@ -31,7 +31,9 @@ enum { ItemMedal = 0, ItemBomb = 1, ItemExtraLife = 2, ItemScore = 3, ItemSmall 
 // Appends a copy of a filled item.
 void AddItem(const Item* item);
 // An item of `itemKind` centred on (x, y), heading down at `speed`: 1 as an
-// enemy's drop makes it, 0 at rest. Appended with AddItem.
+// enemy's drop makes it, 0 at rest.
+Item MakeSingleItem(int itemKind, double x, double y, double speed);
+// Such an item appended with AddItem.
 void AddSingleItem(int itemKind, double x, double y, double speed = 1.0);
 // A medal made that way.
 void AddMedal(double x, double y, double speed);
