@@ -327,7 +327,9 @@ bool RunMidbossDeath(Enemy* e, const DeathTiming& timing, bool setsBonusWave) {
     s.Kind = SweepItems;
     AddSweep(&s);
   }
-  if (f % 5 == 0 && f < timing.ExplodeBelow) SpawnDeathBurst(e, ExplosionTypeOf(e), e->PosX, e->PosY, 4);
+  if (f % 5 == 0 && f < timing.ExplodeBelow) {
+    SpawnDeathBurst(e, ExplosionTypeOf(e), e->PosX, e->PosY, 4);
+  }
   if (f == timing.EndFrame) {
     DropItems(e, e->ItemCount);
     if (!UnrankedVariant) AddBombItem(e);
@@ -351,7 +353,9 @@ bool RunBossDeath(Enemy* e, const DeathTiming& timing, bool opensStageClear) {
     AddBulletSweep(e);
     MarkChildrenTimedOut(e);
   }
-  if (f % 5 == 0 && f < timing.ExplodeBelow) SpawnDeathBurst(e, ExplosionTypeOf(e), e->PosX, e->PosY, 4);
+  if (f % 5 == 0 && f < timing.ExplodeBelow) {
+    SpawnDeathBurst(e, ExplosionTypeOf(e), e->PosX, e->PosY, 4);
+  }
   if (f == timing.EndFrame) {
     if (!e->TimedOut) DropItems(e, e->ItemCount);
     SpawnExplosionRing(e, ExplosionTypeOf(e));

@@ -272,7 +272,9 @@ void Stage5BossPhase4(Enemy* e) {
       SpawnEffect(e->ExplosionType, e->AnchorX[2] + 90 * Cos(a), e->AnchorY[2] + 90 * Sin(a), a, 1.0);
     }
     SpawnEffect(e->ExplosionType, e->AnchorX[2], e->AnchorY[2], 90, 1.0);
-    for (int i = 0; i < 60; i++) SpawnDebrisPiece(e->AnchorX[2], e->AnchorY[2], e->Width / 2, e->Height / 2);
+    for (int i = 0; i < 60; i++) {
+      SpawnDebrisPiece(e->AnchorX[2], e->AnchorY[2], e->Width / 2, e->Height / 2);
+    }
     PlaySoundEffect(SoundExplo);
     step = 10;
     e->MoveMode = Boss5ReturnLow;
@@ -388,7 +390,9 @@ void Stage5BossDeath(Enemy* e) {
     const int a = RandomSpread(60);
     SpawnEffect(e->ExplosionType, e->PosX, e->PosY, 270 + a, 1 + s / 10.0);
   }
-  for (int i = 0; i < 90; i++) SpawnDebrisPiece(e->AnchorX[2], e->AnchorY[2], e->Width / 2, e->Height / 2, true);
+  for (int i = 0; i < 90; i++) {
+    SpawnDebrisPiece(e->AnchorX[2], e->AnchorY[2], e->Width / 2, e->Height / 2, true);
+  }
   PlaySoundEffect(SoundExplo);
   ApplyScoreRule(e);
   ClearEnemy(e);

@@ -59,7 +59,8 @@ void SpawnKind10Remains(Enemy* e) {
   }
 }
 
-const LargeDeathRow Kind10Death = {10, DyingFallsWithGround, 0.0, 60, 100, 4, 0.0, false, SpawnKind10Remains};
+const LargeDeathRow Kind10Death = {10, DyingFallsWithGround, 0.0, 60, 100, 4, 0.0, false,
+                                   SpawnKind10Remains};
 
 void PlaceKind10Muzzles(Enemy* e) {
   e->MuzzleX[0] = e->PosX;

@@ -61,7 +61,8 @@ void SpawnKind5Remains(Enemy* e) {
   SpawnEnemyWithParam(311, x - 60 * side, e->PosY + 20, 1.5);
 }
 
-const LargeDeathRow Kind5Death = {5, DyingFallsWithGround, 0.0, 60, 100, 4, 0.0, false, SpawnKind5Remains};
+const LargeDeathRow Kind5Death = {5, DyingFallsWithGround, 0.0, 60, 100, 4, 0.0, false,
+                                  SpawnKind5Remains};
 
 }  // namespace
 
