@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -20,11 +21,9 @@
 namespace {
 
 enum {
-  EffectBurstBlast = 23, EffectDebris = 19,
+  EffectBurstBlast = 23,
   SweepBurstBox = 31, SweepItems = 11, SweepNoItems = 12, SweepChildren = 33,
 };
-
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
 
 struct BurstRow {
   int Kind;
@@ -40,6 +39,25 @@ const BurstRow BurstRows[] = {
 // ---- aims and bullet shapes ------------------------------------------------------------
 
 double AimFromMuzzle(const Enemy* e, int m) { return AngleToPlayer(e->MuzzleX[m], e->MuzzleY[m]); }
+
+double DegreesOf(double dx, double dy) {
+  double a = std::atan2(dy, dx) * 180.0 / FloatPi;
+  if (a < 0) a += 360;
+  return a;
+}
+
+bool StepToward(double* x, double* y, double tx, double ty, double step) {
+  const double dx = tx - *x, dy = ty - *y;
+  if (std::sqrt(dx * dx + dy * dy) <= step) {
+    *x = tx;
+    *y = ty;
+    return true;
+  }
+  const double a = DegreesOf(dx, dy) * RadPerDegree;
+  *x += step * std::cos(a);
+  *y += step * std::sin(a);
+  return false;
+}
 
 void FireBossBullet(int type, double x, double y, double angle, double speed) {
   SpawnEnemyBullet(type, nullptr, x, y, angle, speed, 0.0, 0.0);
@@ -90,7 +108,7 @@ int BreakGaugeBurst(Enemy* e, int n) {
     const int a = RandomUpTo(360);
     SpawnEffect(EffectBurstBlast, e->PosX + dx, e->PosY + dy, a, 1.0);
   }
-  PlaySound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   return 1;
 }
 
@@ -164,11 +182,11 @@ void RunMidbossMove(Enemy* e) {
     }
   }
   if (e->MoveMode == MidbossSway) {
-    e->VelX = std::cos((e->MoveFrames / 2) * BossDegToRad) * 0.2;
-    e->VelY = std::sin((3 * e->MoveFrames) * BossDegToRad) * 0.2;
+    e->VelX = std::cos((e->MoveFrames / 2) * RadPerDegree) * 0.2;
+    e->VelY = std::sin((3 * e->MoveFrames) * RadPerDegree) * 0.2;
   }
   if (e->MoveMode == MidbossLeave) {
-    e->VelX = std::cos((e->MoveFrames / 2) * BossDegToRad) * 0.4;
+    e->VelX = std::cos((e->MoveFrames / 2) * RadPerDegree) * 0.4;
     e->VelY = -1.5;
     e->MoveFrames++;
   }
@@ -179,7 +197,7 @@ void RunMidbossMove(Enemy* e) {
     e->MoveFrames = 0;
   }
   if (e->MoveMode == MidbossSink) {
-    e->VelX = std::cos((e->MoveFrames / 2) * BossDegToRad) * 0.2;
+    e->VelX = std::cos((e->MoveFrames / 2) * RadPerDegree) * 0.2;
     e->VelY = 0.2;
   }
   e->MoveFrames++;
@@ -188,8 +206,8 @@ void RunMidbossMove(Enemy* e) {
 void RunBossMove(Enemy* e) {
   if (e->MoveMode == BossStill) e->MoveFrames = 0;
   if (e->MoveMode == BossSway) {
-    e->VelX = std::cos(e->MoveFrames * BossDegToRad) * 0.3;
-    e->VelY = std::sin(e->MoveFrames * BossDegToRad) * 0.2;
+    e->VelX = std::cos(e->MoveFrames * RadPerDegree) * 0.3;
+    e->VelY = std::sin(e->MoveFrames * RadPerDegree) * 0.2;
     e->MoveFrames++;
   }
   if (e->MoveMode == BossReturnHome) {
@@ -200,10 +218,10 @@ void RunBossMove(Enemy* e) {
       e->PosY = 100;
       e->MoveMode = BossStill;
     } else {
-      double heading = std::atan2(dy, dx) * 180.0 / BossPi;
+      double heading = std::atan2(dy, dx) * 180.0 / FloatPi;
       if (heading < 0) heading += 360;
-      e->PosX += std::cos(heading * BossDegToRad);
-      e->PosY += std::sin(heading * BossDegToRad);
+      e->PosX += std::cos(heading * RadPerDegree);
+      e->PosY += std::sin(heading * RadPerDegree);
     }
   }
 }
@@ -225,28 +243,17 @@ void RandomExplosionPoint(const Enemy* e, double* dx, double* dy) {
 }
 
 void SpawnExplosionDebris(const Enemy* e) {
-  const int a = RandomUpTo(120);
-  for (int o = 0; o <= 240; o += 120) {
-    const int s = RandomUpTo(40);
-    const int j = RandomUpTo(30);
-    const int dy = RandomSpreadAbs(e->Height / 4);
-    const int dx = RandomSpreadAbs(e->Width / 4);
-    SpawnEffect(EffectDebris, e->PosX + dx, e->PosY + dy, o + j + a, s / 10.0 + 0.5);
-  }
+  SpawnDebrisBurst(e->PosX, e->PosY, e->Width / 4, e->Height / 4);
 }
 
 void SpawnFinalDebris(const Enemy* e) {
-  const int s = RandomUpTo(20);
-  const int a = RandomUpTo(360);
-  const int dy = RandomSpreadAbs(e->Height / 2);
-  const int dx = RandomSpreadAbs(e->Width / 2);
-  SpawnValueEffect(EffectDebris, 1, 0, e->PosX + dx, e->PosY + dy, a, s * 0.25);
+  SpawnDebrisPiece(e->PosX, e->PosY, e->Width / 2, e->Height / 2);
 }
 
 void SpawnExplosionRing(const Enemy* e, int type) {
   for (int a = 0; a <= 320; a += 40) {
-    SpawnEffect(type, e->PosX + std::cos(a * BossDegToRad) * 90,
-                e->PosY + std::sin(a * BossDegToRad) * 90, a, 1.0);
+    SpawnEffect(type, e->PosX + std::cos(a * RadPerDegree) * 90,
+                e->PosY + std::sin(a * RadPerDegree) * 90, a, 1.0);
   }
   SpawnEffect(type, e->PosX, e->PosY, 90, 1.0);
 }
@@ -288,45 +295,10 @@ void EndPhaseBreak(Enemy* e, int fightMode, int nextPhase) {
   e->ActionStep = 0;
 }
 
-namespace {
-void ExplodeAtRandomPoint(Enemy* e) {
-  double dx = 0, dy = 0;
-  RandomExplosionPoint(e, &dx, &dy);
-  SpawnEffect(ExplosionTypeOf(e), e->PosX + dx, e->PosY + dy, 90, 1.0);
-  PlaySound(SoundExplo);
-  SpawnExplosionDebris(e);
-}
-
-// A piece of the break's wreckage around one anchor.
-void SpawnAnchorDebris(const Enemy* e, int anchor) {
-  const int s = RandomUpTo(20);
-  const int a = RandomUpTo(360);
-  const int r1 = RandomUpTo(20);
-  const int b1 = RandomUpTo(36);
-  const int r2 = RandomUpTo(20);
-  const int b2 = RandomUpTo(36);
-  SpawnValueEffect(19, 1, 0, e->AnchorX[anchor] + r2 * std::cos(10 * b2 * BossDegToRad),
-                   e->AnchorY[anchor] + r1 * std::sin(10 * b1 * BossDegToRad), a, s * 0.25);
-}
-
-}  // namespace
-
 void AddBombItemAt(double x, double y) {
-  Item bomb;
-  std::memset(static_cast<void*>(&bomb), 0, sizeof bomb);
-  bomb.Alive = 1;
-  bomb.Kind = ItemBomb;
-  bomb.PosX = x;
-  bomb.PosY = y;
-  // Made at rest: heading 0 at speed 1.0, with the velocity then set to 0.
+  // Made at rest, heading 0.
+  Item bomb = MakeSingleItem(ItemBomb, x, y, 0.0);
   bomb.Angle = 0.0;
-  bomb.Scale = 1.0;
-  bomb.Width = 80;
-  bomb.Height = 80;
-  bomb.BoxLeft = x - 40;
-  bomb.BoxRight = x + 40;
-  bomb.BoxTop = y - 40;
-  bomb.BoxBottom = y + 40;
   AddItem(&bomb);
 }
 
@@ -338,10 +310,10 @@ void StartSidePartsBreak(Enemy* e, int returnHomeMode) {
   SpawnEffect(type, e->AnchorX[0], e->AnchorY[0], 90, 1.0);
   SpawnEffect(type, e->AnchorX[1], e->AnchorY[1], 90, 1.0);
   for (int i = 0; i < 60; i++) {
-    SpawnAnchorDebris(e, 0);
-    SpawnAnchorDebris(e, 1);
+    SpawnWreckPiece(e->AnchorX[0], e->AnchorY[0]);
+    SpawnWreckPiece(e->AnchorX[1], e->AnchorY[1]);
   }
-  PlaySound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
 }
 
 bool RunMidbossDeath(Enemy* e, const DeathTiming& timing, bool setsBonusWave) {
@@ -355,14 +327,16 @@ bool RunMidbossDeath(Enemy* e, const DeathTiming& timing, bool setsBonusWave) {
     s.Kind = SweepItems;
     AddSweep(&s);
   }
-  if (f % 5 == 0 && f < timing.ExplodeBelow) ExplodeAtRandomPoint(e);
+  if (f % 5 == 0 && f < timing.ExplodeBelow) {
+    SpawnDeathBurst(e, ExplosionTypeOf(e), e->PosX, e->PosY, 4);
+  }
   if (f == timing.EndFrame) {
     DropItems(e, e->ItemCount);
     if (!UnrankedVariant) AddBombItem(e);
     SpawnExplosionRing(e, ExplosionTypeOf(e));
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
     if (setsBonusWave) StageState.BonusWaveFlag = 1;
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     ApplyScoreRule(e);
     ClearEnemy(e);
     return true;
@@ -379,12 +353,14 @@ bool RunBossDeath(Enemy* e, const DeathTiming& timing, bool opensStageClear) {
     AddBulletSweep(e);
     MarkChildrenTimedOut(e);
   }
-  if (f % 5 == 0 && f < timing.ExplodeBelow) ExplodeAtRandomPoint(e);
+  if (f % 5 == 0 && f < timing.ExplodeBelow) {
+    SpawnDeathBurst(e, ExplosionTypeOf(e), e->PosX, e->PosY, 4);
+  }
   if (f == timing.EndFrame) {
     if (!e->TimedOut) DropItems(e, e->ItemCount);
     SpawnExplosionRing(e, ExplosionTypeOf(e));
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     if (opensStageClear) OpenPanel(PanelStageClear);
     ApplyScoreRule(e);
     ClearEnemy(e);

@@ -8,19 +8,22 @@
 #pragma once
 
 #include "bosses/boss_operations.h"
+#include "core/angles.h"
 #include "core/enemy.h"
-// ResetPatternWork, PlayEnemyShotSound, RandomSpread and the difficulty names
-// (ModeHeaven, ModeOriginal, ModeHell; ACCEL is 3) are shared with the
-// regular kinds.
-#include "stages/kind_model.h"
+// The debris, the pattern work, the random spread and the difficulty names
+// are shared with the regular kinds.
+#include "core/enemy_debris.h"
+#include "core/enemy_patterns.h"
 
-// ---- angles -----------------------------------------------------------------------
-// Degrees to radians (the single-precision pi/180) and the pi of the aims.
-constexpr double BossDegToRad = 0.01745329238474369;
-constexpr double BossPi = 3.1415927410125732;
+// ---- angles and steps -------------------------------------------------------------
 
 // Degrees from muzzle m to the player's aim point.
 double AimFromMuzzle(const Enemy* e, int m);
+// The direction of (dx, dy) in degrees, brought into 0..360.
+double DegreesOf(double dx, double dy);
+// Moves (x, y) by `step` toward (tx, ty); true, and on the point, when it was
+// no further than `step` away.
+bool StepToward(double* x, double* y, double tx, double ty, double step);
 
 // ---- bullet shapes ------------------------------------------------------------------
 // n bullets at centre + spread x (i - (n - 1) / 2), i ascending. No owner.
@@ -81,9 +84,9 @@ int ExplosionTypeOf(const Enemy* e);
 int RandomSpreadAbs(int bound);
 // A random point of the body for a death's explosions (offsets from the centre).
 void RandomExplosionPoint(const Enemy* e, double* dx, double* dy);
-// Three debris pieces flying apart from the body.
+// Three debris pieces flying apart from a quarter of the body.
 void SpawnExplosionDebris(const Enemy* e);
-// One debris piece that drops an item.
+// One debris piece falling from anywhere on the body.
 void SpawnFinalDebris(const Enemy* e);
 // Nine explosions on a circle of radius 90 and one at the centre.
 void SpawnExplosionRing(const Enemy* e, int type);

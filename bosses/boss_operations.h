@@ -6,9 +6,8 @@
 
 // ---- mid-bosses ----------------------------------------------------------
 void UpdateStage1Midboss(Enemy* e);        // kind 100, whole frame
-// Kind 101 in phase 10: the part's death, ending in ClearEnemy. (Registration
-// in the parent's Child slot and the placement are done by the enemy update.)
-void UpdateStage1MidbossPart(Enemy* e);
+void UpdateStage1MidbossPart(Enemy* e);    // kind 101, whole frame
+void DrawStage1MidbossPart(Enemy* e);
 void Stage2MidbossEntry(Enemy* e);         // kind 110 phase 0
 void Stage2MidbossPhase1(Enemy* e);
 void Stage2MidbossDeath(Enemy* e);         // every frame of phase 10; ends with ClearEnemy
@@ -46,8 +45,6 @@ void UpdateExtraBoss(Enemy* e);            // kind 250
 void UpdateExtraBossEmitter(Enemy* e);     // kind 251 state-1 step
 void UpdateExtraBossMine(Enemy* e);        // kind 252
 void UpdateExtraBossTurret(Enemy* e);      // kind 253 state-1 step
-void EnemyKind0Death(Enemy* e);            // kind 0's death
-void DrawEnemyKind0(Enemy* e);             // kind 0's DrawEnemy case
 void DrawStage1Boss(Enemy* e);
 void DrawStage2Boss(Enemy* e);
 void DrawStage4Boss(Enemy* e);

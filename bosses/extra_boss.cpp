@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -31,30 +32,6 @@ enum {
   EffectDebris = 19, EffectWhiteFlash = 34,
   BulletFallingBomb = 29, BulletStar = 31,
 };
-
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
-// Degrees from (x, y) to (tx, ty), brought into 0..360.
-double AngleTo(double x, double y, double tx, double ty) {
-  double a = std::atan2(ty - y, tx - x) * 180.0 / BossPi;
-  if (a < 0) a += 360.0;
-  return a;
-}
-
-// Moves the boss by `speed` toward (tx, ty); true (and placed on it) when
-// the step reaches it.
-bool StepToward(Enemy* e, double tx, double ty, double speed) {
-  const double dx = tx - e->PosX, dy = ty - e->PosY;
-  if (speed >= std::sqrt(dx * dx + dy * dy)) {
-    e->PosX = tx;
-    e->PosY = ty;
-    return true;
-  }
-  const double a = AngleTo(e->PosX, e->PosY, tx, ty) * BossDegToRad;
-  e->PosX += std::cos(a) * speed;
-  e->PosY += std::sin(a) * speed;
-  return false;
-}
 
 // While the player is invincible, shots stop on the shield without damage.
 void RunShield(Enemy* e) {
@@ -93,7 +70,7 @@ void RunBreak(Enemy* e, bool endsChildren, int fightMode, int drawLayer) {
     AddBulletSweep(e);
     if (endsChildren) MarkChildrenTimedOut(e);
     BlowUpBody(e);
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     step = 10;
     e->MoveMode = ExtraMoveHome;
   }
@@ -123,7 +100,7 @@ void RunRush(Enemy* e) {
   e->RushFrames += 1;
   e->RushSpeed = e->RushSpeed > 1 ? e->RushSpeed - 0.1 : 1;
   const double tx = e->MoveMode == ExtraMoveRushRight ? 400 : 240;
-  if (StepToward(e, tx, 60 + e->RushOffsetY, e->RushSpeed)) {
+  if (StepToward(&e->PosX, &e->PosY, tx, 60 + e->RushOffsetY, e->RushSpeed)) {
     e->VelX = 0;
     e->VelY = 0;
     e->RushSpeed = 0;
@@ -167,7 +144,7 @@ void RunLeaveAndReturn(Enemy* e) {
 void RunChase(Enemy* e) {
   const int r = e->ChaseLevel == 28 ? 3 : 2;
   e->Param1 = r;
-  const double a = AngleTo(e->PosX, e->PosY, PlayerAimX, PlayerAimY);
+  const double a = DegreesOf(PlayerAimX - e->PosX, PlayerAimY - e->PosY);
   double h = e->TurretAngle[0];
   if (h < 0) h += 360;
   const double d = a - h;
@@ -183,8 +160,8 @@ void RunChase(Enemy* e) {
   e->TurretAngle[0] = std::trunc(next);
   if (e->MoveFrames % 100 == 1 && e->ChaseLevel < 28) e->ChaseLevel++;
   const double speed = 1 + 0.1 * e->ChaseLevel;
-  e->VelX = std::cos(e->TurretAngle[0] * BossDegToRad) * speed;
-  e->VelY = std::sin(e->TurretAngle[0] * BossDegToRad) * speed;
+  e->VelX = std::cos(e->TurretAngle[0] * RadPerDegree) * speed;
+  e->VelY = std::sin(e->TurretAngle[0] * RadPerDegree) * speed;
   e->MoveFrames++;
 }
 
@@ -222,7 +199,7 @@ void ExtraBossEntry(Enemy* e) {
     step = 20;
   }
   if (step == 20 && StepWait(e, 120)) {
-    PlaySound(SoundVoice016A);
+    PlaySoundEffect(SoundVoice016A);
     e->ShotCollisionMode = CollideShotsAndBody;
     step = 0;
     e->SequencerFrames = 0;
@@ -261,7 +238,7 @@ void ExtraBossPhase1(Enemy* e) {
         step = 30;
       }
     } else {
-      PlaySound(SoundDon10B);
+      PlaySoundEffect(SoundDon10B);
       SpawnChildEnemy(EmitterKind, e, e->PosX - 140, e->PosY - 80, 5, e->PosX < 320 ? 30 : 150);
       e->Param2 += 1;
       step = 25;
@@ -290,7 +267,7 @@ void ExtraBossPhase3(Enemy* e) {
   if (step == 10) {
     int& f = e->SlotCounterA[0];
     if (f % 200 == 0 && f > 500) {
-      PlaySound(SoundDon10B);
+      PlaySoundEffect(SoundDon10B);
       SpawnEnemyBullet(BulletFallingBomb, e, e->PosX, e->PosY - 80, 90, 0, 0, 0);
     }
     f++;
@@ -366,12 +343,12 @@ void ExtraBossPhase7(Enemy* e) {
     if (f % (90 - level) == 0) {
       const double a = AngleToPlayer(e->PosX, e->PosY);
       FireBossBullet(BulletStar, e->MuzzleX[0], e->MuzzleY[0], a, 0.1);
-      PlaySound(SoundVoice021);
+      PlaySoundEffect(SoundVoice021);
     }
     if (f % (2 * (200 - level)) == 0 && f > 300) {
-      const double away = -AngleTo(e->PosX, e->PosY, 320, 240);
+      const double away = -DegreesOf(320 - e->PosX, 240 - e->PosY);
       SpawnChildEnemy(MineKind, e, e->PosX - 140, e->PosY, 4, away);
-      PlaySound(SoundVoice016A);
+      PlaySoundEffect(SoundVoice016A);
     }
     f++;
   }
@@ -398,7 +375,7 @@ void ExtraBossDeath(Enemy* e) {
       const int s = RandomUpTo(30);
       const int g = RandomUpTo(360);
       SpawnEffect(e->ExplosionType, e->PosX + dx, e->PosY + dy, g, s * 0.1 + 4);
-      PlaySound(SoundExplo);
+      PlaySoundEffect(SoundExplo);
       SpawnExplosionDebris(e);
     }
     if (t >= 300 && e->MoveMode == ExtraMoveStill) {
@@ -408,7 +385,7 @@ void ExtraBossDeath(Enemy* e) {
   }
   // Counted twice a frame here: its own count and the common one below.
   if (step == 15) {
-    if (t == 120) PlaySound(SoundVoice021);
+    if (t == 120) PlaySoundEffect(SoundVoice021);
     if (t == 200) {
       step = 20;
     } else {
@@ -419,8 +396,8 @@ void ExtraBossDeath(Enemy* e) {
     if (!e->TimedOut) DropItems(e, e->ItemCount);
     for (int a = 0; a <= 320; a += 40) {
       const int r = RandomUpTo(50);
-      SpawnEffect(e->ExplosionType, e->PosX + std::cos(a * BossDegToRad) * 90,
-                  e->PosY + std::sin(a * BossDegToRad) * 90, a, r * 0.1 + 2);
+      SpawnEffect(e->ExplosionType, e->PosX + std::cos(a * RadPerDegree) * 90,
+                  e->PosY + std::sin(a * RadPerDegree) * 90, a, r * 0.1 + 2);
     }
     SpawnEffect(e->ExplosionType, e->PosX, e->PosY, 90, 1.0);
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
@@ -428,7 +405,7 @@ void ExtraBossDeath(Enemy* e) {
     StageState.ScrollPhase = 70;
     SpawnEffect(EffectWhiteFlash, 180, 240, 0, 0);
     OpenPanel(PanelStageClear);
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     ApplyScoreRule(e);
     ClearEnemy(e);
     return;
@@ -443,8 +420,8 @@ void ExtraBossMove(Enemy* e) {
       RunLeaveAndReturn(e);
       break;
     case ExtraMoveSway:
-      e->VelX = 0.3 * std::cos(t * BossDegToRad);
-      e->VelY = 0.2 * std::sin(3 * t * BossDegToRad);
+      e->VelX = 0.3 * std::cos(t * RadPerDegree);
+      e->VelY = 0.2 * std::sin(3 * t * RadPerDegree);
       e->MoveFrames++;
       break;
     case ExtraMoveWideSway:
@@ -453,8 +430,8 @@ void ExtraBossMove(Enemy* e) {
         e->Param1 = side > 0 ? 1 : -1;
         e->MoveStep = 10;
       }
-      e->VelX = std::cos(0.4 * e->Param1 * t * BossDegToRad);
-      e->VelY = 0.2 * std::sin(3 * t * BossDegToRad);
+      e->VelX = std::cos(0.4 * e->Param1 * t * RadPerDegree);
+      e->VelY = 0.2 * std::sin(3 * t * RadPerDegree);
       e->MoveFrames++;
       break;
     case ExtraMoveRushRight:
@@ -464,7 +441,7 @@ void ExtraBossMove(Enemy* e) {
     case ExtraMoveHome:
       e->VelX = 0;
       e->VelY = 0;
-      if (StepToward(e, 320, 60, 2)) e->MoveMode = ExtraMoveStill;
+      if (StepToward(&e->PosX, &e->PosY, 320, 60, 2)) e->MoveMode = ExtraMoveStill;
       break;
     case ExtraMoveChase:
       RunChase(e);
@@ -486,7 +463,7 @@ void ExtraBossUnfold(Enemy* e) {
   if (e->ChargeState == ChargeWaiting) {
     e->ChargeCounter++;
     if (e->ChargeCounter == 90) {
-      PlaySound(SoundBurst00);
+      PlaySoundEffect(SoundBurst00);
       e->ChargeState = ChargeUnfolded;
     }
   }
@@ -519,12 +496,12 @@ void DrawExtraBoss(Enemy* e) {
     const bool second = (c / 2) % 2 == 1;
     const int right = second ? PicEmy250_wing_r1 : PicEmy250_wing_r0;
     const int left = second ? PicEmy250_wing_l1 : PicEmy250_wing_l0;
-    const double m = (8 * std::sin(c * BossDegToRad) + 8) / 10;
+    const double m = (8 * std::sin(c * RadPerDegree) + 8) / 10;
     for (int i = 0; i < 40; i++) {
       DrawPlainPicture(ImageOf(right, i), x + 32 + 3 * i,
-                       y + 36 + m * i * std::sin((2 * i + 8 * c) * BossDegToRad), 1.5, 255);
+                       y + 36 + m * i * std::sin((2 * i + 8 * c) * RadPerDegree), 1.5, 255);
       DrawPlainPicture(ImageOf(left, i), x - 152 + 3 * i,
-                       y + 36 + m * (40 - i) * std::sin((2 * i - 8 * c + 90) * BossDegToRad), 1.5,
+                       y + 36 + m * (40 - i) * std::sin((2 * i - 8 * c + 90) * RadPerDegree), 1.5,
                        255);
     }
   }

@@ -16,15 +16,13 @@
 
 namespace {
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
 bool OutsideSideWalls(const Enemy* e) { return e->PosX < 140 || e->PosX > 500; }
 
 // The mine's end: an explosion, never score or bullets.
 void EndMine(Enemy* e) {
   e->ShotCollisionMode = CollideNothing;
   SpawnEffect(e->KilledInBurst ? 22 : 21, e->PosX, e->PosY, 90, 1.0);
-  PlaySound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   ApplyScoreRule(e);
   ClearEnemy(e);
 }
@@ -71,7 +69,7 @@ void UpdateExtraBossEmitter(Enemy* e) {
   }
   if (step == 15) {
     if (e->SequencerFrames == 90) {
-      PlaySound(SoundDon10A);
+      PlaySoundEffect(SoundDon10A);
       step = 20;
       e->SequencerFrames = 0;
       e->VelX = e->OffsetX;

@@ -10,13 +10,12 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/extra_boss.h"
+#include "core/angles.h"
 #include "core/enemy_bullet.h"
 #include "core/resources.h"
 #include "platform/platform.h"
 
 namespace {
-
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
 
 // n bullets at around + turn + 360 j / n for j = 1..n.
 void FireTurnedRing(int type, double x, double y, int n, double around, double turn,
@@ -71,7 +70,7 @@ int ExtraBossPattern1(Enemy* e) {
   f++;
   if (f % 120 == 0 && f > 200) {
     const double a = AimFromMuzzle(e, 0);
-    PlaySound(SoundDon10A);
+    PlaySoundEffect(SoundDon10A);
     FireBossFan(18, x, y, 5, 36, a, 2.5 + 0.3 * q);
     u++;
     if (u % 10 == 1 && q < 5) q++;
@@ -90,7 +89,7 @@ int ExtraBossPattern2(Enemy* e) {
   const double x = e->MuzzleX[0], y = e->MuzzleY[0];
   if (f % 5 == 0) {
     if (v == 0) {
-      PlaySound(SoundVoice016A);
+      PlaySoundEffect(SoundVoice016A);
       a = AimFromMuzzle(e, 0);
     }
     if (v < 15) {
@@ -105,7 +104,7 @@ int ExtraBossPattern2(Enemy* e) {
   }
   if (f % 15 == 0) {
     if (w == 0) {
-      PlaySound(SoundVoice016A);
+      PlaySoundEffect(SoundVoice016A);
       a = AimFromMuzzle(e, 0);
     }
     if (w < 5) FireTurnedRing(4, x, y, 35, a, w % 2 != 0 ? 180.0 / 35 : 0.0, 2, 0.0);
@@ -142,7 +141,7 @@ int ExtraBossPattern4(Enemy* e) {
   double& sway = e->SlotAngle[2];
   if (g % 3 == 0) {
     if (v == 0) {
-      PlaySound(SoundVoice016A);
+      PlaySoundEffect(SoundVoice016A);
       d = RandomUpTo(2);
       base = 90;
     }
@@ -154,7 +153,7 @@ int ExtraBossPattern4(Enemy* e) {
     PlayEnemyShotSound();
     if (v < 55) v++;
     if (v == 55) {
-      sway = 20 * std::sin(m * BossDegToRad);
+      sway = 20 * std::sin(m * RadPerDegree);
       if (d == 0) sway = -sway;
       m++;
     }
@@ -169,7 +168,7 @@ int ExtraBossPattern5(Enemy* e) {
   int& spinDirection = e->SlotCounterB[2];
   double& spin = e->SlotAngle[1];
   if (g == 0) {
-    PlaySound(SoundVoice016A);
+    PlaySoundEffect(SoundVoice016A);
     spinDirection = RandomUpTo(1);
   }
   if (g % 2 == 0) {
@@ -193,7 +192,7 @@ int ExtraBossPhase5Fan(Enemy* e) {
   double& a = e->SlotAngle[1];
   if (f % 3 == 0) {
     if (v == 0) {
-      PlaySound(SoundVoice016A);
+      PlaySoundEffect(SoundVoice016A);
       a = AimFromMuzzle(e, 0);
     }
     FireBossFan(8, e->MuzzleX[0], e->MuzzleY[0], 3 + n, 5, a, 4 + 0.1 * s);

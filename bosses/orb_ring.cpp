@@ -6,6 +6,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage5_boss.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
@@ -29,7 +30,7 @@ bool OrbOutside(const Enemy* e, int i) {
 void OrbRingPattern(Enemy* e) {
   int& f = e->SlotCounterB[0];
   int& k = e->SlotCounterD[0];
-  const int mode = DifficultyMode >= 0 && DifficultyMode <= 3 ? DifficultyMode : ModeOriginal;
+  const int mode = ModeRow();
   if (f % OrbFireInterval[mode] == 0) {
     for (int i = 0; i < Orbs; i++) {
       const double a = e->Param1 == 0 ? e->OrbAngle[i] + 90 + 5 * k : e->OrbAngle[i] - 90 - 5 * k;
@@ -72,7 +73,7 @@ void UpdateOrbRing(Enemy* e) {
   const double turn = 17 * e->Param2;
   for (int i = 0; i < Orbs; i++) {
     e->OrbAngle[i] = 0.7 * e->MoveFrames + 30 * i;
-    const double a = (turn + e->OrbAngle[i]) * BossDegToRad;
+    const double a = (turn + e->OrbAngle[i]) * RadPerDegree;
     e->PartX[i] = e->PosX + radius * std::cos(a);
     e->PartY[i] = e->PosY + radius * std::sin(a);
   }

@@ -37,8 +37,6 @@ const SequencerRow Phase3Steps[] = {
     {30, SeqPatternFor, 2000, Stage1BossLaunchParts, 0, 0},
 };
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
 // Phase 0: drop in at 8 px a frame, brake by 0.15, then fight.
 void RunEntry(Enemy* e) {
   if (e->ActionStep == 0) {
@@ -100,7 +98,7 @@ void Stage1BossPhase2(Enemy* e) {
       e->PartX[0] += 20;
     } else {
       e->VelX = 15;
-      PlaySound(SoundParts);
+      PlaySoundEffect(SoundParts);
       step = 20;
     }
   }
@@ -116,7 +114,7 @@ void Stage1BossPhase2(Enemy* e) {
       e->PartX[1] -= 20;
     } else {
       e->VelX = -15;
-      PlaySound(SoundParts);
+      PlaySoundEffect(SoundParts);
       step = 40;
     }
   }

@@ -5,6 +5,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage1_boss.h"
+#include "core/angles.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 
@@ -238,7 +239,7 @@ int Stage1BossPattern5(Enemy* e) {
 
   if (a[0] % 5 == 0) {
     if (d[0] < 3) {
-      const double w = 30 * std::sin(30 * d[3] * BossDegToRad);
+      const double w = 30 * std::sin(30 * d[3] * RadPerDegree);
       FireBossFan(Type7, e->MuzzleX[5], e->MuzzleY[5], n, spread, 90 + w, speed);
       FireBossFan(Type7, e->MuzzleX[6], e->MuzzleY[6], n, spread, 90 - w, speed);
       PlayEnemyShotSound();

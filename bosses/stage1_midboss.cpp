@@ -1,11 +1,15 @@
-// The stage-1 mid-boss (kind 100) and the death of its parts (kind 101).
-// The enemy update registers each part in the mid-boss's Child slot and
-// places it every frame; what is left to the part here is its death.
+// The stage-1 mid-boss (kind 100) and its parts (kind 101). Each part takes
+// its Child slot in the mid-boss, rides along with it and, destroyed, gives
+// the slot back.
 #include "bosses/stage1_midboss.h"
 
+#include <cmath>
+
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
+#include "core/enemy_draw.h"
 #include "core/panel.h"
 #include "core/resources.h"
 #include "core/sweep.h"
@@ -92,8 +96,10 @@ void PlaceStage1MidbossMuzzles(Enemy* e) {
   }
 }
 
-// The part's one death frame; the enemy update has already emptied its slot.
-void UpdateStage1MidbossPart(Enemy* e) {
+namespace {
+
+// The part's one death frame, its slot already given back.
+void RunPartDeath(Enemy* e) {
   const int type = ExplosionTypeOf(e);
   const int slot = PartSlot(e);
   e->ShotCollisionMode = CollideNothing;
@@ -107,13 +113,58 @@ void UpdateStage1MidbossPart(Enemy* e) {
     DropItems(e, e->ItemCount);
     SpawnExplosionRing(e, type);
     for (int i = 0; i < 40; i++) SpawnFinalDebris(e);
-    PlaySoundHandle(SoundHandles[SoundExplo], 1, 1);
+    PlaySoundEffect(SoundExplo);
   } else if (slot >= 0) {
     DropItemsAround(e, e->ItemCount, e->Width / 3);
     for (int i = 0; i < 30; i++) SpawnFinalDebris(e);
     SpawnEffect(type, e->PosX, e->PosY, 90, 1.0);
-    PlaySoundHandle(SoundHandles[SoundExplo], 1, 1);
+    PlaySoundEffect(SoundExplo);
   }
   ApplyScoreRule(e);
   ClearEnemy(e);
+}
+
+}  // namespace
+
+void UpdateStage1MidbossPart(Enemy* e) {
+  const int s = PartSlot(e);
+  if (e->Phase == 0) {
+    e->Phase = 1;
+    Enemy* parent = e->Parent.Get();
+    if (parent != nullptr && s >= 0) parent->Child[s] = EnemyRef::To(e);
+  }
+  if (e->Phase == 2) e->Phase = 10;
+  if (e->Phase == 10) {
+    Enemy* parent = e->Parent.Get();
+    if (parent != nullptr && s >= 0 && parent->Child[s].Get() == e) parent->Child[s].Reset();
+    RunPartDeath(e);
+  }
+  if (!e->Alive || !e->Parent.IsSet()) return;
+  Enemy* parent = e->Parent.Get();
+  if (parent == nullptr) {
+    // The mid-boss is gone: nothing places the part any more, so it ends
+    // without score or items.
+    ClearEnemy(e);
+    return;
+  }
+  const double px = parent->PosX;
+  const double py = parent->PosY;
+  const int t = e->MoveFrames3;
+  if (s == MidbossLeftPod) {
+    e->PosX = px - 110;
+    e->PosY = py + 80;
+  } else if (s == MidbossRightPod) {
+    e->PosX = px + 110;
+    e->PosY = py + 80;
+  } else if (s == MidbossCentrePiece) {
+    e->PosX = px + 10 * std::cos(2 * t * RadPerDegree);
+    e->PosY = py + 8 * std::sin(t * RadPerDegree) - 30;
+  }
+  e->MoveFrames3++;
+}
+
+void DrawStage1MidbossPart(Enemy* e) {
+  static const PictureId Pictures[3] = {PicEmy101, PicEmy102, PicEmy103};
+  const int s = PartSlot(e);
+  if (s >= 0) DrawEnemySprite(ImageOf(Pictures[s]), e->TintState, e->PosX, e->PosY, 1.0, 0.0, 255);
 }

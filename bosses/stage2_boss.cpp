@@ -6,6 +6,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage2_midboss.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -37,8 +38,6 @@ const PointRow Points[7] = {
     {-116, -120, -1}, {116, -120, -1}, {-40, 100, -1}, {40, 100, -1},
 };
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
 int BossPattern2Variant0(Enemy* e) { return Stage2BossPattern2(e, 0); }
 int BossPattern2Variant2(Enemy* e) { return Stage2BossPattern2(e, 2); }
 int BossPattern2Variant4(Enemy* e) { return Stage2BossPattern2(e, 4); }
@@ -66,7 +65,7 @@ const SequencerRow Phase1Steps[] = {
 };
 
 double AimFrom(double x, double y) {
-  return std::atan2(PlayerAimY - y, PlayerAimX - x) * 180.0 / BossPi;
+  return std::atan2(PlayerAimY - y, PlayerAimX - x) * 180.0 / FloatPi;
 }
 
 void TurnTurret(Enemy* e, int t, double target) {
@@ -120,25 +119,13 @@ void RunEntry(Enemy* e) {
   }
 }
 
-// Wreckage around one turret mount.
-void SpawnMountDebris(const Enemy* e, int anchor) {
-  const int v = RandomUpTo(20);
-  const int a = RandomUpTo(360);
-  const int r1 = RandomUpTo(20);
-  const int q1 = RandomUpTo(36);
-  const int r2 = RandomUpTo(20);
-  const int q2 = RandomUpTo(36);
-  SpawnValueEffect(19, 1, 0, e->AnchorX[anchor] + r2 * std::cos(10 * q2 * BossDegToRad),
-                   e->AnchorY[anchor] + r1 * std::sin(10 * q1 * BossDegToRad), a, v * 0.25);
-}
-
 void AddGroundMarks(const Enemy* e) {
   SpawnEnemyWithParam(GroundMarkKind, e->PosX - 140, e->PosY + 40, 3.0);
   for (int a = 0; a <= 330; a += 30) {
     const int ey = RandomUpTo(160);
     const int fx = RandomUpTo(150);
-    SpawnEnemyWithParam(GroundMarkKind, e->PosX - 140 + fx * std::cos(a * BossDegToRad),
-                        e->PosY + ey * std::sin(a * BossDegToRad), 1.0);
+    SpawnEnemyWithParam(GroundMarkKind, e->PosX - 140 + fx * std::cos(a * RadPerDegree),
+                        e->PosY + ey * std::sin(a * RadPerDegree), 1.0);
   }
 }
 
@@ -164,7 +151,7 @@ void PlaceStage2BossPoints(Enemy* e) {
     e->MuzzleX[i] = e->AnchorX[i];
     e->MuzzleY[i] = e->AnchorY[i];
     if (Points[i].Turret >= 0) {
-      const double a = e->TurretAngle[Points[i].Turret] * BossDegToRad;
+      const double a = e->TurretAngle[Points[i].Turret] * RadPerDegree;
       e->MuzzleX[i] += 40 * std::cos(a);
       e->MuzzleY[i] += 40 * std::sin(a);
     }
@@ -175,8 +162,8 @@ void Stage2BossMove(Enemy* e) {
   const int t = e->MoveFrames;
   if (e->MoveMode == 0) e->MoveFrames = 0;
   if (e->MoveMode == Sway || e->MoveMode == SlowSway) {
-    e->VelX = (e->MoveMode == Sway ? 0.9 : 0.3) * std::cos(t * BossDegToRad);
-    e->VelY = 0.2 * std::sin(t * BossDegToRad);
+    e->VelX = (e->MoveMode == Sway ? 0.9 : 0.3) * std::cos(t * RadPerDegree);
+    e->VelY = 0.2 * std::sin(t * RadPerDegree);
     e->MoveFrames++;
   }
   for (const Station& s : Stations) {
@@ -191,10 +178,10 @@ void Stage2BossMove(Enemy* e) {
       e->VelY = 0;
     } else {
       // A sway's last velocity still drifts it until it snaps.
-      double heading = std::atan2(dy, dx) * 180.0 / BossPi;
+      double heading = std::atan2(dy, dx) * 180.0 / FloatPi;
       if (heading < 0) heading += 360;
-      e->PosX += 2 * std::cos(heading * BossDegToRad);
-      e->PosY += 2 * std::sin(heading * BossDegToRad);
+      e->PosX += 2 * std::cos(heading * RadPerDegree);
+      e->PosY += 2 * std::sin(heading * RadPerDegree);
     }
     break;
   }
@@ -217,10 +204,10 @@ void Stage2BossPhase2(Enemy* e) {
     MarkChildrenTimedOut(e);
     SpawnExplosionRing(e, ExplosionTypeOf(e));
     for (int i = 0; i < 30; i++) {
-      SpawnMountDebris(e, 0);
-      SpawnMountDebris(e, 1);
+      SpawnWreckPiece(e->AnchorX[0], e->AnchorY[0]);
+      SpawnWreckPiece(e->AnchorX[1], e->AnchorY[1]);
     }
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     e->ActionStep = 10;
   }
   if (e->ActionStep == 10) {
@@ -318,18 +305,14 @@ void Stage2BossDeath(Enemy* e) {
     MarkChildrenTimedOut(e);
   }
   if (t % 5 == 0 && t < DeathExplodeBelow) {
-    double dx = 0, dy = 0;
-    RandomExplosionPoint(e, &dx, &dy);
-    SpawnEffect(blast, e->PosX + dx, e->PosY + dy, 90, 1.0);
-    PlaySound(SoundExplo);
-    SpawnExplosionDebris(e);
+    SpawnDeathBurst(e, blast, e->PosX, e->PosY, 4);
   }
   if (t == DeathEndFrame) {
     if (!e->TimedOut) DropItems(e, e->ItemCount);
     SpawnExplosionRing(e, blast);
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
     AddGroundMarks(e);
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     OpenPanel(PanelStageClear);
     ApplyScoreRule(e);
     ClearEnemy(e);
@@ -340,8 +323,8 @@ void Stage2BossDeath(Enemy* e) {
 
 void DrawStage2Boss(Enemy* e) {
   const int c = e->AnimationCounter;
-  const double w = 2 * std::sin(80.0 * c * BossDegToRad);
-  const double s = 1 + 0.02 * std::sin(5.0 * c * BossDegToRad);
+  const double w = 2 * std::sin(80.0 * c * RadPerDegree);
+  const double s = 1 + 0.02 * std::sin(5.0 * c * RadPerDegree);
   const double x = e->PosX, y = e->PosY;
   SetBlendMode(BlendAlpha, 155);
   DrawImageRotated(static_cast<int>(x), static_cast<int>(y + w + 20), s, 0.0,

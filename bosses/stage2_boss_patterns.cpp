@@ -5,6 +5,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage2_boss.h"
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-enum { ModeAccel = 3 };
 
 int& F(Enemy* e) { return e->SlotCounterB[0]; }
 int& G(Enemy* e) { return e->SlotCounterB[1]; }
@@ -222,7 +222,7 @@ int Stage2BossPattern5(Enemy* e) {
     if (A(e, 0) < (Heaven() ? 2 : 3)) {
       R(e, 0) = AngleToPlayer(e->PosX, e->PosY);
       const double a = R(e, 0);
-      const double s = std::sin(30.0 * A(e, 3) * BossDegToRad);
+      const double s = std::sin(30.0 * A(e, 3) * RadPerDegree);
       const double dirs[2] = {a + 30 * s, a - 30 * s};
       for (int g = 0; g < 2; g++) {
         if (Heaven()) FireRow(e, 5, 5 + g, 5, dirs[g] - 46, 23, 2.0);
@@ -242,8 +242,8 @@ int Stage2BossPattern5(Enemy* e) {
   // Layer 2: the side turrets weave wider and wider.
   if (F(e) % (Heaven() ? 4 : 3) == 0 && F(e) > 200) {
     const int a1 = A(e, 1);
-    R(e, 1) = 110 + a1 * std::sin(10.0 * a1 * BossDegToRad);
-    R(e, 2) = 70 + a1 * std::sin(-10.0 * a1 * BossDegToRad);
+    R(e, 1) = 110 + a1 * std::sin(10.0 * a1 * RadPerDegree);
+    R(e, 2) = 70 + a1 * std::sin(-10.0 * a1 * RadPerDegree);
     for (int side = 1; side <= 2; side++) {
       if (Hell()) {
         Fire(e, 0, side, R(e, side) - 1, 3.2);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
@@ -70,10 +71,8 @@ const BoxRow& BoxRowFor(int drawCounter) {
   return BoxRows[n - 1];
 }
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
 double AimFromCentre(const Enemy* e) {
-  double t = std::atan2(PlayerAimY - e->PosY, PlayerAimX - e->PosX) * 180.0 / BossPi;
+  double t = std::atan2(PlayerAimY - e->PosY, PlayerAimX - e->PosX) * 180.0 / FloatPi;
   if (t < 0) t += 360;
   return t;
 }
@@ -85,30 +84,13 @@ void FoldTurret(Enemy* e) {
 }
 
 void PlaceMuzzles(Enemy* e) {
-  const double f = e->TurretAngle[1] * BossDegToRad;
+  const double f = e->TurretAngle[1] * RadPerDegree;
   e->MuzzleX[0] = e->PosX + 80 * std::cos(f);
   e->MuzzleY[0] = e->PosY + 72 * std::sin(f);
   for (int g = 0; g < Stage2MidbossSideGuns; g++) {
     e->MuzzleX[g + 1] = e->PosX + SideGunX[g];
     e->MuzzleY[g + 1] = e->PosY + SideGunY[g];
   }
-}
-
-// Moves the position itself toward a station at `speed` px a frame; snaps
-// and stops the mode when it is that close.
-bool GlideTo(Enemy* e, double x, double y, double speed) {
-  const double dx = x - e->PosX;
-  const double dy = y - e->PosY;
-  if (std::sqrt(dx * dx + dy * dy) <= speed) {
-    e->PosX = x;
-    e->PosY = y;
-    return true;
-  }
-  double heading = std::atan2(dy, dx) * 180.0 / BossPi;
-  if (heading < 0) heading += 360;
-  e->PosX += speed * std::cos(heading * BossDegToRad);
-  e->PosY += speed * std::sin(heading * BossDegToRad);
-  return false;
 }
 
 // The side laps of step 20: six trips to the right station and back.
@@ -145,18 +127,6 @@ void RunSideLaps(Enemy* e) {
   if (e->MoveMode == GlideLeft || e->MoveMode == GlideRight) Stage2MidbossPattern3(e);
 }
 
-// Explosion debris drawn from a third of the hull, not a quarter.
-void SpawnThirdsDebris(const Enemy* e) {
-  const int b = RandomUpTo(120);
-  for (int k = 0; k <= 240; k += 120) {
-    const int v = RandomUpTo(40);
-    const int w = RandomUpTo(30);
-    const int dy = RandomSpreadAbs(e->Height / 3);
-    const int dx = RandomSpreadAbs(e->Width / 3);
-    SpawnEffect(19, e->PosX + dx, e->PosY + dy, k + w + b, v / 10.0 + 0.5);
-  }
-}
-
 void AddBomb(const Enemy* e) {
   // Left of the play field the bomb would be out of reach.
   const double x = e->PosX < 140 ? 180 : e->PosX;
@@ -168,8 +138,8 @@ void AddGroundMarks(const Enemy* e) {
   for (int a = 0; a <= 330; a += 30) {
     const int ey = RandomUpTo(e->Height / 2);
     const int fx = RandomUpTo(e->Width / 2);
-    SpawnEnemyWithParam(GroundMarkKind, e->PosX - 140 + fx * std::cos(a * BossDegToRad),
-                        e->PosY + ey * std::sin(a * BossDegToRad), 1.0);
+    SpawnEnemyWithParam(GroundMarkKind, e->PosX - 140 + fx * std::cos(a * RadPerDegree),
+                        e->PosY + ey * std::sin(a * RadPerDegree), 1.0);
   }
 }
 
@@ -269,7 +239,7 @@ void Stage2MidbossPhase1(Enemy* e) {
 void Stage2MidbossMove(Enemy* e) {
   for (const Station& s : Stations) {
     if (e->MoveMode == s.Mode) {
-      if (GlideTo(e, s.X, s.Y, 3)) e->MoveMode = 0;
+      if (StepToward(&e->PosX, &e->PosY, s.X, s.Y, 3)) e->MoveMode = 0;
       return;
     }
   }
@@ -303,11 +273,7 @@ void Stage2MidbossDeath(Enemy* e) {
     Stage2MidbossPlaceItemBoxes(e);
   }
   if (t % 5 == 0 && t < DeathExplodeBelow) {
-    double dx = 0, dy = 0;
-    RandomExplosionPoint(e, &dx, &dy);
-    SpawnEffect(blast, e->PosX + dx, e->PosY + dy, 90, 1.0);
-    PlaySound(SoundExplo);
-    SpawnThirdsDebris(e);
+    SpawnDeathBurst(e, blast, e->PosX, e->PosY, 3);
   }
   if (t == DeathEndFrame) {
     DropItems(e, e->ItemCount);
@@ -316,7 +282,7 @@ void Stage2MidbossDeath(Enemy* e) {
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
     AddGroundMarks(e);
     StageState.StageTimerHold = 0;
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     ApplyScoreRule(e);
     ClearEnemy(e);
     return;

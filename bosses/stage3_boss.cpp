@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
@@ -33,25 +34,6 @@ double& SideOffset(Enemy* e) { return e->WorkValue[2]; }
 double& SideFlag(Enemy* e) { return e->WorkValue[3]; }
 double& TurnFlag(Enemy* e) { return e->WorkValue[4]; }
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
-double Heading(double dx, double dy) {
-  double a = std::atan2(dy, dx) * 180.0 / BossPi;
-  if (a < 0) a += 360;
-  return a;
-}
-
-void StepToward(Enemy* e, double tx, double ty, double length) {
-  const double a = Heading(tx - e->PosX, ty - e->PosY) * BossDegToRad;
-  e->PosX += length * std::cos(a);
-  e->PosY += length * std::sin(a);
-}
-
-double DistanceTo(const Enemy* e, double tx, double ty) {
-  const double dx = tx - e->PosX, dy = ty - e->PosY;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
 // The side moves: to (440, 120 + r) or (200, 120 + r), braking from 8.
 void MoveToSide(Enemy* e, double tx) {
   if (SideFrames(e) == 0) {
@@ -63,16 +45,12 @@ void MoveToSide(Enemy* e, double tx) {
   const double ty = 120 + SideOffset(e);
   SideFrames(e) += 1;
   if (SideSpeed(e) > 0.5) SideSpeed(e) -= 0.1;
-  if (DistanceTo(e, tx, ty) <= SideSpeed(e)) {
-    e->PosX = tx;
-    e->PosY = ty;
+  if (StepToward(&e->PosX, &e->PosY, tx, ty, SideSpeed(e))) {
     e->VelX = 0;
     e->VelY = 0;
     SideSpeed(e) = 0;
     SideFrames(e) = 0;
     e->MoveMode = Stage3BossIdle;
-  } else {
-    StepToward(e, tx, ty, SideSpeed(e));
   }
 }
 
@@ -276,28 +254,18 @@ void Stage3BossMove(Enemy* e) {
     e->VelY = 0;
   }
   if (e->MoveMode == Stage3BossSway) {
-    e->VelX = 0.3 * std::cos(e->MoveFrames * BossDegToRad);
-    e->VelY = 0.2 * std::sin(e->MoveFrames * BossDegToRad);
+    e->VelX = 0.3 * std::cos(e->MoveFrames * RadPerDegree);
+    e->VelY = 0.2 * std::sin(e->MoveFrames * RadPerDegree);
     e->MoveFrames++;
   }
   if (e->MoveMode == Stage3BossHome) {
-    if (DistanceTo(e, 320, 60) <= 2) {
-      e->PosX = 320;
-      e->PosY = 60;
-      e->MoveMode = Stage3BossIdle;
-    } else {
-      StepToward(e, 320, 60, 2);
-    }
+    if (StepToward(&e->PosX, &e->PosY, 320, 60, 2)) e->MoveMode = Stage3BossIdle;
   }
   if (e->MoveMode == Stage3BossCentre) {
-    if (DistanceTo(e, 320, 240) <= 1) {
-      e->PosX = 320;
-      e->PosY = 240;
+    if (StepToward(&e->PosX, &e->PosY, 320, 240, 1)) {
       e->VelX = 0;
       e->VelY = 0;
       e->MoveMode = Stage3BossIdle;
-    } else {
-      StepToward(e, 320, 240, 1);
     }
   }
   if (e->MoveMode == Stage3BossFlyOff) {
@@ -361,7 +329,7 @@ void Stage3BossBreakGaugeBurst(Enemy* e) {
     const int a = RandomUpTo(360);
     SpawnEffect(23, e->PosX + dx, e->PosY + dy, a, 1.0);
   }
-  PlaySound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
 }
 
 // ---- the drones ------------------------------------------------------------------------
@@ -401,7 +369,7 @@ void UpdateStage3BossDrone(Enemy* e) {
         FireBossBullet(6, e->PosX, e->PosY, aim, 3.0);
       }
     }
-    PlaySound(SoundEbaku3);
+    PlaySoundEffect(SoundEbaku3);
     ApplyScoreRule(e);
     ClearEnemy(e);
     return;

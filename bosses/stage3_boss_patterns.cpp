@@ -5,6 +5,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage3_boss.h"
+#include "core/angles.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 
@@ -15,10 +16,10 @@ bool Original() { return DifficultyMode == ModeOriginal; }
 bool Hell() { return DifficultyMode == ModeHell; }
 
 double DirectionTo(double x, double y, double tx, double ty) {
-  return std::atan2(ty - y, tx - x) * 180.0 / BossPi;
+  return std::atan2(ty - y, tx - x) * 180.0 / FloatPi;
 }
 
-double SinDeg(double a) { return std::sin(a * BossDegToRad); }
+double SinDeg(double a) { return std::sin(a * RadPerDegree); }
 
 }  // namespace
 

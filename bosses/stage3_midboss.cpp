@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -42,8 +43,6 @@ const PodRow PodRows[Stage3MidbossPodSlots + 1] = {
     {88, 68, 0, 20, 20, 0, 16, 0.6},
 };
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
 // The pod's slot from its spawn parameter, 0 when it is none of 1..8.
 int PodSlot(const Enemy* pod) {
   const double p = pod->Param1;
@@ -59,18 +58,6 @@ void AddSweepOfKind(int kind) {
   s.Active = 1;
   s.Kind = kind;
   AddSweep(&s);
-}
-
-// Three pieces flying apart from a wide stretch of the body (a third of it).
-void SpawnBodyDebris(const Enemy* e) {
-  const int turn = RandomUpTo(120);
-  for (int a = 0; a <= 240; a += 120) {
-    const int s = RandomUpTo(40);
-    const int j = RandomUpTo(30);
-    const int dy = RandomSpreadAbs(e->Height / 3);
-    const int dx = RandomSpreadAbs(e->Width / 3);
-    SpawnEffect(19, e->PosX + dx, e->PosY + dy, a + j + turn, s / 10.0 + 0.5);
-  }
 }
 
 }  // namespace
@@ -158,16 +145,16 @@ void Stage3MidbossMove(Enemy* e) {
     }
   }
   if (e->MoveMode == MoveSway) {
-    e->VelX = 0.2 * std::cos((t / 2) * BossDegToRad);
-    e->VelY = 0.2 * std::sin((3 * t) * BossDegToRad);
+    e->VelX = 0.2 * std::cos((t / 2) * RadPerDegree);
+    e->VelY = 0.2 * std::sin((3 * t) * RadPerDegree);
   }
   if (e->MoveMode == MoveLeave) {
-    e->VelX = 0.4 * std::cos((t / 2) * BossDegToRad);
+    e->VelX = 0.4 * std::cos((t / 2) * RadPerDegree);
     e->VelY = -1.5;
     e->MoveFrames++;
   }
   if (e->MoveMode == MoveSink) {
-    e->VelX = 0.2 * std::cos((t / 2) * BossDegToRad);
+    e->VelX = 0.2 * std::cos((t / 2) * RadPerDegree);
     e->VelY = 0.2;
   }
   if (e->MoveMode == MoveStop) {
@@ -203,11 +190,7 @@ void Stage3MidbossDeath(Enemy* e) {
   e->VelY = 0;
   if (c == 0) AddSweepOfKind(11);
   if (c % 5 == 0 && c < 90) {
-    double dx = 0, dy = 0;
-    RandomExplosionPoint(e, &dx, &dy);
-    SpawnEffect(type, e->PosX + dx, e->PosY + dy, 90, 1.0);
-    PlaySound(SoundExplo);
-    SpawnBodyDebris(e);
+    SpawnDeathBurst(e, type, e->PosX, e->PosY, 3);
   }
   if (c == DeathEndFrame) {
     DropItems(e, e->ItemCount);
@@ -216,7 +199,7 @@ void Stage3MidbossDeath(Enemy* e) {
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
     if (e->Param2 == Stage3MidbossPodSlots) StageState.AllPodsFlag = 1;
     StageState.BonusWaveFlag = 1;
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     ApplyScoreRule(e);
     ClearEnemy(e);
     return;
@@ -261,7 +244,7 @@ void UpdateStage3MidbossPod(Enemy* e) {
     return;
   }
   const PodRow& row = PodRows[slot];
-  const double swing = row.SwingX * std::cos(2 * e->MoveFrames * BossDegToRad);
+  const double swing = row.SwingX * std::cos(2 * e->MoveFrames * RadPerDegree);
   e->PosX = parent->PosX + row.Dx + swing;
   e->PosY = parent->PosY + row.Dy;
   e->MoveFrames++;
@@ -276,7 +259,7 @@ void Stage3MidbossPodDeath(Enemy* e) {
   }
   for (int i = 0; i < 20; i++) SpawnFinalDebris(e);
   SpawnEffect(ExplosionTypeOf(e), e->PosX, e->PosY, 90, 1.0);
-  PlaySound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   ApplyScoreRule(e);
   ClearEnemy(e);
 }

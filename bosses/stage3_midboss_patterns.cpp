@@ -10,6 +10,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage3_midboss.h"
+#include "core/angles.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 
@@ -156,7 +157,7 @@ int Stage3MidbossPattern5(Enemy* e) {
   if (f % swirlEvery == 0) {
     if (k % 30 == 0) e->SlotAngle[9] = AimFromMuzzle(e, 0);
     const double aim = e->SlotAngle[9];
-    const double o = (2 * std::sin(17 * k * BossDegToRad) + 11) * k;
+    const double o = (2 * std::sin(17 * k * RadPerDegree) + 11) * k;
     const int n = Heaven() ? 3 : Hell() ? 9 : 6;
     const double step = Heaven() ? 70 : Hell() ? 40 : 60;
     const double speed = Heaven() ? 2.4 : 3.0;

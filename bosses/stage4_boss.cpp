@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -17,10 +18,8 @@ namespace {
 
 enum { BossBgm = 9, DeathEndFrame = 300 };
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
-double DirX(double a) { return std::cos(a * BossDegToRad); }
-double DirY(double a) { return std::sin(a * BossDegToRad); }
+double DirX(double a) { return std::cos(a * RadPerDegree); }
+double DirY(double a) { return std::sin(a * RadPerDegree); }
 
 void RunEntry(Enemy* e) {
   int& step = e->SequencerStep;
@@ -68,18 +67,6 @@ void RunBreakReturn(Enemy* e, int thenMode) {
     e->ActionFrames = 0;
     e->ActionStep = 20;
   }
-}
-
-// A piece of the wreckage of a pod or the body.
-void SpawnPodDebris(double x, double y) {
-  const int r = RandomUpTo(20);
-  const int angle = RandomUpTo(360);
-  const int ry = RandomUpTo(20);
-  const int ay = RandomUpTo(36);
-  const int rx = RandomUpTo(20);
-  const int ax = RandomUpTo(36);
-  SpawnValueEffect(19, 1, 0, x + rx * std::cos(10 * ax * BossDegToRad),
-                   y + ry * std::sin(10 * ay * BossDegToRad), angle, r * 0.25);
 }
 
 void DrawGlow(int frame, double x, double y) {
@@ -197,7 +184,7 @@ void Stage4BossPhase2(Enemy* e) {
     MarkChildrenTimedOut(e);
     SpawnExplosionRing(e, ExplosionTypeOf(e));
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     step = 10;
     e->ActionFrames = 0;
   }
@@ -228,10 +215,10 @@ void Stage4BossPhase4(Enemy* e) {
     SpawnEffect(type, e->PosX, e->PosY, 90, 1.0);
     for (int pod = 1; pod <= 3; pod++) SpawnEffect(type, e->AnchorX[pod], e->AnchorY[pod], 90, 1.0);
     for (int i = 0; i < 60; i++) {
-      SpawnPodDebris(e->PosX, e->PosY);
-      for (int pod = 1; pod <= 3; pod++) SpawnPodDebris(e->AnchorX[pod], e->AnchorY[pod]);
+      SpawnWreckPiece(e->PosX, e->PosY);
+      for (int pod = 1; pod <= 3; pod++) SpawnWreckPiece(e->AnchorX[pod], e->AnchorY[pod]);
     }
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     for (int pod = 1; pod <= 3; pod++) e->AnchorX[pod] = e->AnchorY[pod] = 0;
     step = 10;
   }
@@ -261,18 +248,14 @@ void Stage4BossDeath(Enemy* e) {
     e->MoveMode = Boss4Drift;
   }
   if (t % 6 == 0 && t < 240) {
-    double dx = 0, dy = 0;
-    RandomExplosionPoint(e, &dx, &dy);
-    SpawnEffect(type, e->PosX + dx, e->PosY + dy, 90, 1.0);
-    PlaySound(SoundExplo);
-    SpawnExplosionDebris(e);
+    SpawnDeathBurst(e, type, e->PosX, e->PosY, 4);
     TurnHomeHeading(e);
   }
   if (t == DeathEndFrame) {
     if (!e->TimedOut) DropItems(e, e->ItemCount);
     SpawnExplosionRing(e, type);
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     OpenPanel(PanelStageClear);
     StageState.ScrollPhase = 40;
     ApplyScoreRule(e);

@@ -5,6 +5,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage4_boss.h"
+#include "core/angles.h"
 #include "core/player.h"
 
 namespace {
@@ -15,28 +16,8 @@ enum { HeadFollow = 10, HeadWarn = 20, HeadFire = 30 };
 enum { DashWait = 0, DashDrop = 3, DashFire = 4, DashHold = 5, DashAim = 6, DashLaunch = 7,
        DashRun = 10, DashSide = 20, DashTurn = 25, DashClimb = 30 };
 
-double DirX(double a) { return std::cos(a * BossDegToRad); }
-double DirY(double a) { return std::sin(a * BossDegToRad); }
-
-double DegreesToward(double dx, double dy) {
-  double a = std::atan2(dy, dx) * 180.0 / BossPi;
-  if (a < 0) a += 360;
-  return a;
-}
-
-// Moves (x, y) toward (tx, ty) by s; true on arrival (then it is on the point).
-bool StepToward(double* x, double* y, double tx, double ty, double s) {
-  const double dx = tx - *x, dy = ty - *y;
-  if (std::sqrt(dx * dx + dy * dy) <= s) {
-    *x = tx;
-    *y = ty;
-    return true;
-  }
-  const double a = DegreesToward(dx, dy);
-  *x += s * DirX(a);
-  *y += s * DirY(a);
-  return false;
-}
+double DirX(double a) { return std::cos(a * RadPerDegree); }
+double DirY(double a) { return std::sin(a * RadPerDegree); }
 
 void Arrive(Enemy* e) {
   e->MoveStep = 0;
@@ -52,8 +33,8 @@ void MoveHome(Enemy* e, double tx, double ty, double s) {
 }
 
 void Sway(Enemy* e) {
-  e->VelX = 0.3 * std::cos(e->MoveFrames * BossDegToRad);
-  e->VelY = 0.2 * std::sin(e->MoveFrames * BossDegToRad);
+  e->VelX = 0.3 * std::cos(e->MoveFrames * RadPerDegree);
+  e->VelY = 0.2 * std::sin(e->MoveFrames * RadPerDegree);
   e->MoveFrames++;
 }
 
@@ -183,7 +164,7 @@ void RunPodPatrol(Enemy* e) {
 
   int& h = e->HeadingFrames;
   if (e->HeadingState == HeadFollow) {
-    TurnHeadingToward(e, DegreesToward(PlayerAimX - e->PosX, PlayerAimY - e->PosY), 2);
+    TurnHeadingToward(e, DegreesOf(PlayerAimX - e->PosX, PlayerAimY - e->PosY), 2);
     if (h == 240) {
       e->HeadingState = HeadWarn;
       h = 0;
@@ -247,7 +228,7 @@ void RunDash(Enemy* e) {
     e->VelX = 2 * DirX(aim);
     e->VelY = 2 * DirY(aim);
     e->DashSpeed = 2;
-    e->Facing = std::atan2(e->VelY, e->VelX) * 180.0 / BossPi;
+    e->Facing = std::atan2(e->VelY, e->VelX) * 180.0 / FloatPi;
     sub = DashRun;
   }
   if (sub == DashRun) {
@@ -280,7 +261,7 @@ void RunDash(Enemy* e) {
     wall++;
   }
   if (sub == DashTurn) {
-    const double target = DegreesToward(-e->WallVelX, e->WallVelY);
+    const double target = DegreesOf(-e->WallVelX, e->WallVelY);
     TurnHeadingToward(e, target, 8);
     if (std::trunc(e->Facing) == std::trunc(target)) {
       e->DashSpeed = 2;
@@ -312,7 +293,7 @@ void RunDash(Enemy* e) {
 void Stage4BossMove(Enemy* e) {
   if (e->MoveMode == Boss4Sway) Sway(e);
   if (e->MoveMode == Boss4SwayUpDown) {
-    e->VelY = 0.2 * std::sin(e->MoveFrames * BossDegToRad);
+    e->VelY = 0.2 * std::sin(e->MoveFrames * RadPerDegree);
     e->MoveFrames++;
   }
   if (e->MoveMode == Boss4ReturnHome) MoveHome(e, 320, 90, 3);

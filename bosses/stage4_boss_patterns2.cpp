@@ -6,6 +6,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage4_boss.h"
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
@@ -17,8 +18,8 @@ bool Hell() { return DifficultyMode == 2; }
 bool HeavenOrAccel() { return DifficultyMode == 0 || DifficultyMode == 3; }
 
 // A body ring point, on the ellipse around the body turned with the heading.
-double RingPointX(const Enemy* e, int k) { return e->AnchorX[0] + 80 * std::cos((e->Facing + k) * BossDegToRad); }
-double RingPointY(const Enemy* e, int k) { return e->AnchorY[0] + 60 * std::sin((e->Facing + k) * BossDegToRad); }
+double RingPointX(const Enemy* e, int k) { return e->AnchorX[0] + 80 * std::cos((e->Facing + k) * RadPerDegree); }
+double RingPointY(const Enemy* e, int k) { return e->AnchorY[0] + 60 * std::sin((e->Facing + k) * RadPerDegree); }
 
 // One point's share: a bullet, or in HELL a fan of 3 around the angle.
 void PointShot(double x, double y, double angle, double speed, double hellStep) {
@@ -121,7 +122,7 @@ int Stage4BossPattern8(Enemy* e) {
     const int jitter = RandomSpread(30);
     e->SlotAngle[0] = aim + jitter;
     const double a = e->SlotAngle[0];
-    const double d = 9 * std::sin(17 * n * BossDegToRad);
+    const double d = 9 * std::sin(17 * n * RadPerDegree);
     const double dx[4] = {-d, -d, d, d};
     const double dy[4] = {-d, d, -d, d};
     const double x = e->MuzzleX[0], y = e->MuzzleY[0];

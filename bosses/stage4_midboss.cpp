@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_draw.h"
 #include "core/panel.h"
@@ -66,10 +67,10 @@ bool FlyUnits(Enemy* e, int formation) {
       e->UnitArrived[k] = 1.0;
       continue;
     }
-    double a = std::atan2(dy, dx) * 180.0 / BossPi;
+    double a = std::atan2(dy, dx) * 180.0 / FloatPi;
     if (a < 0) a += 360;
-    e->AnchorX[k] += std::cos(a * BossDegToRad) * 5;
-    e->AnchorY[k] += std::sin(a * BossDegToRad) * 5;
+    e->AnchorX[k] += std::cos(a * RadPerDegree) * 5;
+    e->AnchorY[k] += std::sin(a * RadPerDegree) * 5;
   }
   if (e->SequencerFrames >= FlightMinFrames && counted == Units) {
     e->SequencerFrames = 0;
@@ -137,11 +138,11 @@ void Stage4MidbossMove(Enemy* e) {
       e->MoveMode = Midboss4Stop;
     }
   } else if (mode == Midboss4Sway) {
-    e->VelX = std::cos((e->MoveFrames / 2) * BossDegToRad) * 0.2;
-    e->VelY = std::sin((3 * e->MoveFrames) * BossDegToRad) * 0.2;
+    e->VelX = std::cos((e->MoveFrames / 2) * RadPerDegree) * 0.2;
+    e->VelY = std::sin((3 * e->MoveFrames) * RadPerDegree) * 0.2;
     e->MoveFrames++;
   } else if (mode == Midboss4Leave) {
-    e->VelX = std::cos((e->MoveFrames / 2) * BossDegToRad) * 0.2;
+    e->VelX = std::cos((e->MoveFrames / 2) * RadPerDegree) * 0.2;
     e->MoveFrames++;
     e->VelY = -0.5;
   } else if (mode == Midboss4Stop) {

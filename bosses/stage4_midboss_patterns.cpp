@@ -7,6 +7,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage4_midboss.h"
+#include "core/angles.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 
@@ -118,7 +119,7 @@ int Stage4MidbossPattern3(Enemy* e) {
   if (k.F > 120 && k.F % 4 == 0) {
     if (k.c < 3 * k.s + 7) {
       const double a = AimFromMuzzle(e, 0);
-      const double wobble = std::sin(27 * k.c * BossDegToRad) + 1;
+      const double wobble = std::sin(27 * k.c * RadPerDegree) + 1;
       const double speed = (Hell() ? 5.0 : 4.0) + 0.5 * k.s;
       FireBossBullet(Type12, e->MuzzleX[0], e->MuzzleY[0], a, speed);
       if (Hell()) {

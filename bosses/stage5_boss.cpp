@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -33,10 +34,8 @@ double& LeftArmDrop(Enemy* e) { return e->PartY[5]; }
 double& RightArmDrop(Enemy* e) { return e->PartY[6]; }
 double& OrbitX(Enemy* e) { return e->PartX[6]; }
 
-void PlaySound(int id) { PlaySoundHandle(SoundHandles[id], 1, 1); }
-
-double Cos(double degrees) { return std::cos(degrees * BossDegToRad); }
-double Sin(double degrees) { return std::sin(degrees * BossDegToRad); }
+double Cos(double degrees) { return std::cos(degrees * RadPerDegree); }
+double Sin(double degrees) { return std::sin(degrees * RadPerDegree); }
 
 void SetAnchor(Enemy* e, int i, double x, double y) {
   e->AnchorX[i] = x;
@@ -46,32 +45,6 @@ void SetAnchor(Enemy* e, int i, double x, double y) {
 void SetMuzzle(Enemy* e, int i, double x, double y) {
   e->MuzzleX[i] = x;
   e->MuzzleY[i] = y;
-}
-
-// A piece of wreckage flying off around (x, y); the death's fly upward.
-void SpawnBreakDebris(const Enemy* e, double x, double y, bool upward) {
-  const int r = RandomUpTo(20);
-  int angle = 0;
-  if (upward) {
-    angle = 270 + RandomSpread(80);
-  } else {
-    angle = RandomUpTo(360);
-  }
-  const int dy = RandomSpreadAbs(e->Height / 2);
-  const int dx = RandomSpreadAbs(e->Width / 2);
-  SpawnValueEffect(EffectDebris, 1, 0, x + dx, y + dy, angle, r * 0.25);
-}
-
-// Three sparks flying apart around an anchor.
-void SpawnSparks(double x, double y, int spread) {
-  const int r0 = RandomUpTo(120);
-  for (int k = 0; k <= 240; k += 120) {
-    const int s = RandomUpTo(40);
-    const int a = RandomUpTo(30);
-    const int dy = RandomSpread(spread);
-    const int dx = RandomSpread(spread);
-    SpawnEffect(EffectDebris, x + dx, y + dy, r0 + k + a, s / 10.0 + 0.5);
-  }
 }
 
 void SpawnRing(Enemy* e, double x, double y) {
@@ -142,19 +115,10 @@ void RunPhase5(Enemy* e) {
 void MoveToward(Enemy* e, double tx, double ty) {
   e->VelX = 0;
   e->VelY = 0;
-  const double dx = tx - e->PosX;
-  const double dy = ty - e->PosY;
-  if (std::sqrt(dx * dx + dy * dy) <= 1) {
-    e->PosX = tx;
-    e->PosY = ty;
+  if (StepToward(&e->PosX, &e->PosY, tx, ty, 1)) {
     e->MoveFrames = 0;
     e->MoveMode = Boss5Still;
-    return;
   }
-  double heading = std::atan2(dy, dx) * 180.0 / BossPi;
-  if (heading < 0) heading += 360;
-  e->PosX += Cos(heading);
-  e->PosY += Sin(heading);
 }
 
 void AddBurstSweep(const Enemy* e, double halfWidth) {
@@ -271,7 +235,7 @@ void Stage5BossPhase2(Enemy* e) {
   }
   if (step != 10) return;
   if (frames % 3 == 0) {
-    PlaySound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     const double x = e->AnchorX[0], y = e->AnchorY[0];
     const int r0 = RandomUpTo(120);
     for (int k = 0; k <= 240; k += 120) {
@@ -308,8 +272,10 @@ void Stage5BossPhase4(Enemy* e) {
       SpawnEffect(e->ExplosionType, e->AnchorX[2] + 90 * Cos(a), e->AnchorY[2] + 90 * Sin(a), a, 1.0);
     }
     SpawnEffect(e->ExplosionType, e->AnchorX[2], e->AnchorY[2], 90, 1.0);
-    for (int i = 0; i < 60; i++) SpawnBreakDebris(e, e->AnchorX[2], e->AnchorY[2], false);
-    PlaySound(SoundExplo);
+    for (int i = 0; i < 60; i++) {
+      SpawnDebrisPiece(e->AnchorX[2], e->AnchorY[2], e->Width / 2, e->Height / 2);
+    }
+    PlaySoundEffect(SoundExplo);
     step = 10;
     e->MoveMode = Boss5ReturnLow;
     return;  // the return has not run yet
@@ -330,8 +296,8 @@ void Stage5BossPhase6(Enemy* e) {
     SpawnEffect(e->ExplosionType, e->PosX, e->PosY, 90, 1.0);
     SpawnEffect(e->ExplosionType, e->AnchorX[3], e->AnchorY[3], 90, 1.0);
     SpawnEffect(e->ExplosionType, e->AnchorX[4], e->AnchorY[4], 90, 1.0);
-    for (int i = 0; i < 60; i++) SpawnBreakDebris(e, e->PosX, e->PosY, false);
-    PlaySound(SoundExplo);
+    for (int i = 0; i < 60; i++) SpawnDebrisPiece(e->PosX, e->PosY, e->Width / 2, e->Height / 2);
+    PlaySoundEffect(SoundExplo);
     step = 10;
     e->MoveMode = Boss5ReturnHigh;
     return;  // the return has not run yet
@@ -409,8 +375,8 @@ void Stage5BossDeath(Enemy* e) {
     const int dx = RandomSpread(120);
     const int dy = RandomSpread(120);
     SpawnEffect(e->ExplosionType, e->AnchorX[2] + dx, e->AnchorY[2] + dy, 90, 1.0);
-    PlaySound(SoundExplo);
-    SpawnSparks(e->AnchorX[2], e->AnchorY[2], 60);
+    PlaySoundEffect(SoundExplo);
+    SpawnDebrisBurst(e->AnchorX[2], e->AnchorY[2], 60, 60);
   }
   if (c == 200) e->MoveMode = Boss5Sink;
   c++;
@@ -424,8 +390,10 @@ void Stage5BossDeath(Enemy* e) {
     const int a = RandomSpread(60);
     SpawnEffect(e->ExplosionType, e->PosX, e->PosY, 270 + a, 1 + s / 10.0);
   }
-  for (int i = 0; i < 90; i++) SpawnBreakDebris(e, e->AnchorX[2], e->AnchorY[2], true);
-  PlaySound(SoundExplo);
+  for (int i = 0; i < 90; i++) {
+    SpawnDebrisPiece(e->AnchorX[2], e->AnchorY[2], e->Width / 2, e->Height / 2, true);
+  }
+  PlaySoundEffect(SoundExplo);
   ApplyScoreRule(e);
   ClearEnemy(e);
   if (DifficultyMode == ModeHell && MissCount == 0 && StageState.StageNumber == 5) {
@@ -463,7 +431,7 @@ void Stage5BossBreakGaugeBurst(Enemy* e) {
       SpawnEffect(EffectBurstBlast, e->PosX + dx, e->PosY - 20 + dy, a, 1.0);
     }
   }
-  PlaySound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
 }
 
 void Stage5BossMove(Enemy* e) {

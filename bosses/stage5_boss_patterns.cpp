@@ -5,12 +5,12 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage5_boss.h"
+#include "core/angles.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
 
 namespace {
 
-enum { ModeAccel = 3 };
 
 bool Heaven() { return DifficultyMode == ModeHeaven; }
 bool Hell() { return DifficultyMode == ModeHell; }
@@ -18,8 +18,8 @@ bool Accel() { return DifficultyMode == ModeAccel; }
 // HEAVEN and ACCEL share the lighter rows of most tables.
 bool Light() { return Heaven() || Accel(); }
 
-double Cos(double degrees) { return std::cos(degrees * BossDegToRad); }
-double Sin(double degrees) { return std::sin(degrees * BossDegToRad); }
+double Cos(double degrees) { return std::cos(degrees * RadPerDegree); }
+double Sin(double degrees) { return std::sin(degrees * RadPerDegree); }
 
 void FireFrom(const Enemy* e, int type, int m, double angle, double speed) {
   FireBossBullet(type, e->MuzzleX[m], e->MuzzleY[m], angle, speed);
@@ -246,8 +246,6 @@ const Pattern6Row Pattern6Rows[] = {
     {10, true, 4, {{9, 18, 2.3}, {6, 18, 2.0}, {9, 17, 2.5}, {6, 17, 2.2}}, 12, 8, 22.5, 2.5, 15},
     {10, false, 2, {{9, 14, 2.3}, {6, 14, 2.0}}, 5, 6, 30, 1.5, 10},
 };
-
-int ModeRow() { return DifficultyMode >= 0 && DifficultyMode <= 3 ? DifficultyMode : ModeOriginal; }
 
 }  // namespace
 

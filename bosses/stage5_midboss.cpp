@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "bosses/boss_framework.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
@@ -53,7 +54,7 @@ void DeathExplosion(Enemy* e) {
   const int dx = RandomSpreadAbs(e->Width / 2);
   const int dy = RandomSpreadAbs(e->Height / 2 - 30);
   SpawnEffect(e->ExplosionType, e->PosX + dx, e->PosY + dy, 90, 1.0);
-  PlaySoundHandle(SoundHandles[SoundExplo], 1, 1);
+  PlaySoundEffect(SoundExplo);
   const int b = RandomUpTo(120);
   for (int a = 0; a <= 240; a += 120) {
     const int r1 = RandomUpTo(40);
@@ -81,7 +82,7 @@ void DeathEnd(Enemy* e) {
     SpawnValueEffect(EffectSpark, 1, 0, e->PosX + dx, e->PosY + dy, g, r * 0.25);
   }
   StageState.BonusWaveFlag = 1;
-  PlaySoundHandle(SoundHandles[SoundExplo], 1, 1);
+  PlaySoundEffect(SoundExplo);
   ApplyScoreRule(e);
   ClearEnemy(e);
 }
@@ -146,8 +147,8 @@ void Stage5MidbossMove(Enemy* e) {
     }
   }
   if (e->MoveMode == MidbossSway) {
-    e->VelX = std::cos(e->MoveFrames * BossDegToRad) * 0.2;
-    e->VelY = std::sin((3 * e->MoveFrames) * BossDegToRad) * 0.2;
+    e->VelX = std::cos(e->MoveFrames * RadPerDegree) * 0.2;
+    e->VelY = std::sin((3 * e->MoveFrames) * RadPerDegree) * 0.2;
     e->MoveFrames++;
   }
   if (e->MoveMode == Midboss5Leave) e->VelY = -1;

@@ -8,19 +8,20 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage5_midboss.h"
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
 
 namespace {
 
-enum { Type4 = 4, Type5 = 5, Type7 = 7, Type11 = 11, Type12 = 12, ModeAccel = 3 };
+enum { Type4 = 4, Type5 = 5, Type7 = 7, Type11 = 11, Type12 = 12 };
 
 bool Heaven() { return DifficultyMode == ModeHeaven; }
 bool Hell() { return DifficultyMode == ModeHell; }
 bool Accel() { return DifficultyMode == ModeAccel; }
 bool Original() { return DifficultyMode == ModeOriginal; }
 
-double Sin(double degrees) { return std::sin(degrees * BossDegToRad); }
+double Sin(double degrees) { return std::sin(degrees * RadPerDegree); }
 
 // A tick of part p: f a multiple of the clock and (start >= 0) past the start.
 bool Ticks(const Enemy* e, int p, int clock, int start) {

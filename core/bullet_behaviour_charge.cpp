@@ -3,18 +3,13 @@
 // An owner that is gone leaves the orb where it is.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
 #include "core/resources.h"
 #include "platform/platform.h"
 
 namespace {
-const double DegToRad = 0.01745329238474369;
-
-void SpawnChild(const EnemyBullet* b, int type, double angle, double speed) {
-  SpawnEnemyBullet(type, nullptr, b->PosX, b->PosY, angle, speed, 0.0, 0.0);
-}
-
 void RideOwnerMuzzle(EnemyBullet* b) {
   Enemy* owner = b->Owner.Get();
   if (owner == nullptr) return;
@@ -56,7 +51,7 @@ void UpdateBulletType14(EnemyBullet* b) {
         int r1 = RandomUpTo(20);
         int r2 = RandomUpTo(10);
         int r3 = RandomUpTo(10);
-        SpawnChild(b, 9, b->Angle + r2 - r3, 3.5 - 0.1 * r1);
+        SpawnChildBullet(b, 9, b->Angle + r2 - r3, 3.5 - 0.1 * r1);
       }
       b->BulletCounts[0]++;
     }
@@ -94,8 +89,8 @@ void UpdateBulletType16(EnemyBullet* b) {
           count = 3;
         }
         for (int i = 0; i < count; i++) {
-          SpawnChild(b, 7, b->Angle + 90 + o, speeds[i]);
-          SpawnChild(b, 7, b->Angle - 90 + o, speeds[i]);
+          SpawnChildBullet(b, 7, b->Angle + 90 + o, speeds[i]);
+          SpawnChildBullet(b, 7, b->Angle - 90 + o, speeds[i]);
         }
       }
       b->BulletCounts[0]++;
@@ -118,8 +113,8 @@ void ChargeAndSink(EnemyBullet* b, double sinkSpeed) {
   }
   if (b->ChargeState == 5) {
     if (b->WaitTimer == 20) {
-      b->VelX = std::cos(90 * DegToRad) * sinkSpeed;
-      b->VelY = std::sin(90 * DegToRad) * sinkSpeed;
+      b->VelX = std::cos(90 * RadPerDegree) * sinkSpeed;
+      b->VelY = std::sin(90 * RadPerDegree) * sinkSpeed;
       b->ChargeState = 10;
     } else {
       b->WaitTimer++;
@@ -132,19 +127,19 @@ void EmitSpiral(EnemyBullet* b) {
   const bool forward = b->Param1 == 0.0;
   switch (DifficultyMode) {
     case 0:
-      SpawnChild(b, 12, forward ? (k + 30) * 9 : (30 - k) * 9, 2.3);
+      SpawnChildBullet(b, 12, forward ? (k + 30) * 9 : (30 - k) * 9, 2.3);
       break;
     case 2:
       for (int i = 0; i < 3; i++) {
-        SpawnChild(b, 13, forward ? 230 + 9 * k + 20 * i : 260 - 9 * k + 30 * i, 3.0);
+        SpawnChildBullet(b, 13, forward ? 230 + 9 * k + 20 * i : 260 - 9 * k + 30 * i, 3.0);
       }
       for (int i = 0; i < 3; i++) {
-        SpawnChild(b, 12, forward ? 250 + 9 * k + 20 * i : 240 - 9 * k + 30 * i, 3.3);
+        SpawnChildBullet(b, 12, forward ? 250 + 9 * k + 20 * i : 240 - 9 * k + 30 * i, 3.3);
       }
       break;
     default:
-      SpawnChild(b, 13, forward ? 250 + 9 * k : 290 - 9 * k, 3.0);
-      SpawnChild(b, 12, forward ? 270 + 9 * k : 270 - 9 * k, 3.3);
+      SpawnChildBullet(b, 13, forward ? 250 + 9 * k : 290 - 9 * k, 3.0);
+      SpawnChildBullet(b, 12, forward ? 270 + 9 * k : 270 - 9 * k, 3.3);
       break;
   }
 }
@@ -154,13 +149,13 @@ void EmitBackSpread(EnemyBullet* b) {
   const double base = b->Param1 == 0.0 ? b->Angle - 180 + 5 * k : b->Angle + 180 - 5 * k;
   switch (DifficultyMode) {
     case 0:
-      for (int i = 0; i < 2; i++) SpawnChild(b, 7, base - 5 + 10 * i, 3.0);
+      for (int i = 0; i < 2; i++) SpawnChildBullet(b, 7, base - 5 + 10 * i, 3.0);
       break;
     case 2:
-      for (int i = 0; i < 6; i++) SpawnChild(b, 7, base - 25 + 10 * i, 4.0);
+      for (int i = 0; i < 6; i++) SpawnChildBullet(b, 7, base - 25 + 10 * i, 4.0);
       break;
     default:
-      for (int i = 0; i < 3; i++) SpawnChild(b, 7, base - 10 + 10 * i, 4.0);
+      for (int i = 0; i < 3; i++) SpawnChildBullet(b, 7, base - 10 + 10 * i, 4.0);
       break;
   }
 }
@@ -206,7 +201,7 @@ void UpdateBulletType29(EnemyBullet* b) {
   }
   if (b->ChargeState == 10) {
     if (b->BulletTimers[0] == 90) {
-      PlaySoundHandle(SoundHandles[SoundDon10A], 1, 1);
+      PlaySoundEffect(SoundDon10A);
       b->ChargeState = 20;
       b->BulletTimers[1] = RandomUpTo(15);
     } else {

@@ -2,18 +2,13 @@
 // the aimed fan emitter, the slow starter and the edge burster.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 
 namespace {
-const double DrawPi = 3.1415927410125732;
-
-void SpawnChild(const EnemyBullet* b, int type, double angle, double speed) {
-  SpawnEnemyBullet(type, nullptr, b->PosX, b->PosY, angle, speed, 0.0, 0.0);
-}
-
 // Param2 + 3 bullets; kept to 0..360 so a stray parameter cannot stall a frame.
 int FanSize(double param2) {
   const double n = param2 + 3;
@@ -22,7 +17,7 @@ int FanSize(double param2) {
   return static_cast<int>(n);
 }
 
-void FaceVelocity(EnemyBullet* b) { b->Angle = std::atan2(b->VelY, b->VelX) * 180.0 / DrawPi; }
+void FaceVelocity(EnemyBullet* b) { b->Angle = std::atan2(b->VelY, b->VelX) * 180.0 / FloatPi; }
 }  // namespace
 
 void UpdateSideDropper(EnemyBullet* b) {
@@ -31,8 +26,8 @@ void UpdateSideDropper(EnemyBullet* b) {
   if (DifficultyMode == 2) every = 7;
   if (b->WaitTimer % every == 0) {
     const double speed = DifficultyMode == 2 ? 2.2 : 2.0;
-    SpawnChild(b, 8, b->Angle - 90, speed);
-    SpawnChild(b, 8, b->Angle + 90, speed);
+    SpawnChildBullet(b, 8, b->Angle - 90, speed);
+    SpawnChildBullet(b, 8, b->Angle + 90, speed);
   }
   b->WaitTimer++;
 }
@@ -60,13 +55,13 @@ void UpdateBulletType27(EnemyBullet* b) {
       const int n = FanSize(b->Param2);
       const double speed = (DifficultyMode == 0 ? 2.0 : 3.0) + 0.3 * k;
       if (b->Param1 == 0.0) {
-        for (int i = 0; i < n; i++) SpawnChild(b, 7, b->Angle + 40 * i - 20 * (n - 1), speed);
+        for (int i = 0; i < n; i++) SpawnChildBullet(b, 7, b->Angle + 40 * i - 20 * (n - 1), speed);
       } else if (b->Param1 == 1.0) {
         const double snapped = SnapAngle(24, b->Angle);
-        for (int i = 0; i < n; i++) SpawnChild(b, 7, snapped + 50 * i - 25 * (n - 1), speed);
+        for (int i = 0; i < n; i++) SpawnChildBullet(b, 7, snapped + 50 * i - 25 * (n - 1), speed);
       } else if (b->Param1 == 2.0) {
         const double snapped = SnapAngle(12, b->Angle);
-        for (int i = 0; i < n; i++) SpawnChild(b, 7, snapped + 50 * i - 25 * (n - 1), speed);
+        for (int i = 0; i < n; i++) SpawnChildBullet(b, 7, snapped + 50 * i - 25 * (n - 1), speed);
       }
       b->BulletCounts[0]++;
     }
@@ -114,7 +109,7 @@ void UpdateBulletType31(EnemyBullet* b) {
       double angle = b->Angle + offset;
       for (int k = 1; k <= 19; k++) {
         angle += step;
-        SpawnChild(b, 19, angle, speed);
+        SpawnChildBullet(b, 19, angle, speed);
       }
     }
     b->Angle = 0.0;

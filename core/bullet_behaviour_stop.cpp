@@ -5,10 +5,6 @@
 #include "platform/platform.h"
 
 namespace {
-void SpawnChild(const EnemyBullet* b, int type, double angle, double speed) {
-  SpawnEnemyBullet(type, nullptr, b->PosX, b->PosY, angle, speed, 0.0, 0.0);
-}
-
 double DecelerationOf(int type) { return type == 15 ? 0.07 : 0.05; }
 
 // What happens on the frame the speed reaches 0 or less.
@@ -55,9 +51,9 @@ void BurstWait(EnemyBullet* b) {
   }
   AimBulletAtPlayer(b);
   if (b->Type == 20) {
-    for (int i = 0; i < 7; i++) SpawnChild(b, 1, b->Angle - 9 + 3 * i, 4.0);
+    for (int i = 0; i < 7; i++) SpawnChildBullet(b, 1, b->Angle - 9 + 3 * i, 4.0);
   } else {
-    for (int i = 0; i < 11; i++) SpawnChild(b, 5, b->Angle - 85 + 17 * i, 4.5);
+    for (int i = 0; i < 11; i++) SpawnChildBullet(b, 5, b->Angle - 85 + 17 * i, 4.5);
   }
   VanishEnemyBullet(b);
 }
@@ -67,7 +63,7 @@ void Scatter(EnemyBullet* b) {
   for (int i = 0; i < perFrame; i++) {
     int r1 = RandomUpTo(20);
     int r2 = RandomUpTo(360);
-    SpawnChild(b, 1, r2, 2.0 + 0.1 * r1);
+    SpawnChildBullet(b, 1, r2, 2.0 + 0.1 * r1);
   }
   b->BulletCounts[0]++;
   const int last = DifficultyMode == 0 ? 50 : 80;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/angles.h"
 #include "core/box_touch.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
@@ -13,9 +14,6 @@
 double EffectFallSpeed = 10.0;
 int LiveEffectCount[EffectTypeSlots];
 
-namespace {
-const double DegToRad = 0.01745329238474369;
-}
 
 // width, height, draw priority
 const EffectTypeRow EffectTypes[EffectTypeCount] = {
@@ -80,8 +78,8 @@ void InitEffect(Effect* e, int type, int value, int target, double x, double y, 
   e->PosY = y;
   e->Angle = angle;
   e->Angle2 = angle;
-  e->VelX = std::cos(angle * DegToRad) * speed;
-  e->VelY = std::sin(angle * DegToRad) * speed;
+  e->VelX = std::cos(angle * RadPerDegree) * speed;
+  e->VelY = std::sin(angle * RadPerDegree) * speed;
   e->Alpha = 255;
   e->Scale = 1.0;
   e->Type = type;
@@ -117,24 +115,13 @@ void SpawnEffect(int type, double x, double y, double angle, double speed) {
   SpawnValueEffect(type, 0, 0, x, y, angle, speed);
 }
 
-namespace {
-// The blast spares the large orbs but not type 24.
-bool BlastSpares(int type) {
-  switch (type) {
-    case 14: case 16: case 18: case 25: case 26: case 29: case 30:
-      return true;
-    default:
-      return false;
-  }
-}
-}  // namespace
-
 void BlastCancelBullets(Effect* e) {
   if (e->BlastFrames <= 0) return;
   if (e->BlastFrames % 2 == 0 && IsBlastType(e->Type)) {
     // Every record, the ones already ended this frame included.
     EnemyBulletList.ForEach([e](EnemyBullet& b) {
-      if (BlastSpares(b.Type)) return;
+      // The blast spares the large orbs but not type 24.
+      if (IsLargeOrbType(b.Type)) return;
       if (!BoxesTouch(b.HitLeft, b.HitRight, b.HitTop, b.HitBottom, e->BlastLeft, e->BlastRight,
                    e->BlastTop, e->BlastBottom)) {
         return;

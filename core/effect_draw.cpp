@@ -1,5 +1,6 @@
 // Drawing of the effects, by type. Effects are drawn centred on their position,
 // not turned, at scale 1 and full opacity unless the type says otherwise.
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/fade_text.h"
 #include "core/game_state.h"
@@ -7,7 +8,6 @@
 #include "platform/platform.h"
 
 namespace {
-const double DrawPi = 3.1415927410125732;
 
 void DrawPicture(const Effect* e, int handle, double scale, int alpha, double angle = 0.0) {
   SetBlendMode(BlendAlpha, alpha);
@@ -55,7 +55,7 @@ void DrawEffect(Effect* e) {
     case 14: DrawPicture(e, ImageOf(PicEffect14_spark), e->Scale, 255); break;
     case 15:
       DrawPicture(e, ImageOf(PicEffect15_burst, e->AnimFrame), e->Scale, 255,
-                  e->Angle * DrawPi / 180.0);
+                  e->Angle * FloatPi / 180.0);
       break;
     case 16: DrawPicture(e, ImageOf(PicEffect13, e->AnimFrame), 1.0, 255); break;
     case 17: DrawPicture(e, ImageOf(PicEffect24, e->AnimFrame), 1.0, 255); break;
@@ -63,7 +63,7 @@ void DrawEffect(Effect* e) {
     case 19:
     case 20:
       DrawPicture(e, ImageOf(PicHahen, e->AnimFrame), e->Scale, e->Alpha,
-                  e->Spin * DrawPi / 180.0);
+                  e->Spin * FloatPi / 180.0);
       break;
     case 21: DrawPicture(e, ImageOf(PicEffect04, e->AnimFrame), 1.0, 255); break;
     case 22: case 23: DrawPicture(e, ImageOf(PicEffect05, e->AnimFrame), 1.0, 255); break;

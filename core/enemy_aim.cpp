@@ -3,48 +3,25 @@
 #include <cstring>
 
 #include "core/enemy_aim.h"
+#include "core/angles.h"
 #include "core/item.h"
 #include "core/player.h"
 #include "platform/platform.h"
 
 namespace {
 
-const double DegToRad = 0.01745329238474369;
-const double Pi = 3.1415927410125732;
-
-// A medal falling at 1 pixel per frame, as every item drop makes it.
-void DropMedal(double x, double y) {
-  Item item;
-  std::memset(static_cast<void*>(&item), 0, sizeof item);
-  item.Alive = 1;
-  item.Kind = 0;
-  item.Width = 80;
-  item.Height = 80;
-  item.PosX = x;
-  item.PosY = y;
-  item.BoxLeft = x - 40;
-  item.BoxRight = x + 40;
-  item.BoxTop = y - 40;
-  item.BoxBottom = y + 40;
-  item.Angle = 90.0;
-  item.VelX = std::cos(1.5707963146269321) * 1.0;
-  item.VelY = std::sin(1.5707963146269321) * 1.0;
-  item.Scale = 1.0;
-  AddItem(&item);
-}
-
 // The angle step of a ring of n items. More than 360 items would make the step
 // 0 and the loop endless; such a count drops one item per degree instead.
 unsigned SectorStep(unsigned n) { return n > 360 ? 1 : 360 / n; }
 
-double AtanDegrees(double y, double x) { return std::atan2(y, x) * 180.0 / Pi; }
+double AtanDegrees(double y, double x) { return std::atan2(y, x) * 180.0 / FloatPi; }
 
 }  // namespace
 
 void DropItems(Enemy* e, unsigned n) {
   if (n == 0) return;
   if (n == 1) {
-    DropMedal(e->PosX, e->PosY);
+    AddSingleItem(ItemMedal, e->PosX, e->PosY);
     return;
   }
   const unsigned s = SectorStep(n);
@@ -54,22 +31,26 @@ void DropItems(Enemy* e, unsigned n) {
   for (unsigned k = 0; k <= 359; k += s) {
     const int da = RandomUpTo(a);
     const int db = RandomUpTo(b);
-    const double theta = (static_cast<int>(k) + base) * DegToRad;
-    DropMedal(e->PosX + std::cos(theta) * (a + da), e->PosY + std::sin(theta) * (b + db));
+    const double theta = (static_cast<int>(k) + base) * RadPerDegree;
+    AddSingleItem(ItemMedal, e->PosX + std::cos(theta) * (a + da), e->PosY + std::sin(theta) * (b + db));
   }
+}
+
+void DropOwnItems(Enemy* e) {
+  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
 }
 
 void DropItemsAround(Enemy* e, unsigned n, int spread) {
   if (n == 0) return;
   if (n == 1) {
-    DropMedal(e->PosX, e->PosY);
+    AddSingleItem(ItemMedal, e->PosX, e->PosY);
     return;
   }
   const unsigned s = SectorStep(n);
   for (unsigned k = 0; k <= 359; k += s) {
     const int r = RandomUpTo(spread) + 30;
-    const double theta = (static_cast<int>(k) + static_cast<int>(s / 2)) * DegToRad;
-    DropMedal(e->PosX + std::cos(theta) * r, e->PosY + std::sin(theta) * r);
+    const double theta = (static_cast<int>(k) + static_cast<int>(s / 2)) * RadPerDegree;
+    AddSingleItem(ItemMedal, e->PosX + std::cos(theta) * r, e->PosY + std::sin(theta) * r);
   }
 }
 

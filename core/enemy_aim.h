@@ -5,6 +5,8 @@
 
 // Scatters n medals around the enemy (n above 360 drops one per degree step of 1).
 void DropItems(Enemy* enemy, unsigned n);
+// Drops the enemy's own ItemCount medals (none for a negative count).
+void DropOwnItems(Enemy* enemy);
 // Drops n medals on a ring of radius 30 + RandomUpTo(spread) around the enemy.
 void DropItemsAround(Enemy* enemy, unsigned n, int spread);
 // Degrees (-180..180) from (x, y) to the player's aim point.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/game_state.h"
 #include "core/player.h"
@@ -12,8 +13,6 @@
 #include "platform/platform.h"
 
 namespace {
-const double DegToRad = 0.01745329238474369;
-const double DrawPi = 3.1415927410125732;
 }  // namespace
 
 // size, hit half-size, priority, picture, turned, frame rule, scale
@@ -57,15 +56,8 @@ const EnemyBulletTypeRow EnemyBulletTypes[EnemyBulletTypeCount] = {
 namespace {
 bool KnownBulletType(int type) { return type >= 0 && type < EnemyBulletTypeCount; }
 
-// Half-size of the hit box once the bullet moves: the large set without 24.
-int MovingHitHalf(int type) {
-  switch (type) {
-    case 14: case 16: case 18: case 25: case 26: case 29: case 30:
-      return 38;
-    default:
-      return 2;
-  }
-}
+// Half-size of the hit box once the bullet moves.
+int MovingHitHalf(int type) { return IsLargeOrbType(type) ? 38 : 2; }
 
 void PlaceHitBox(EnemyBullet* b, double half) {
   b->HitLeft = b->PosX - half;
@@ -75,14 +67,16 @@ void PlaceHitBox(EnemyBullet* b, double half) {
 }
 }  // namespace
 
-bool IsLargeBulletType(int type) {
+bool IsLargeOrbType(int type) {
   switch (type) {
-    case 14: case 16: case 18: case 24: case 25: case 26: case 29: case 30:
+    case 14: case 16: case 18: case 25: case 26: case 29: case 30:
       return true;
     default:
       return false;
   }
 }
+
+bool IsLargeBulletType(int type) { return type == 24 || IsLargeOrbType(type); }
 
 void InitEnemyBullet(EnemyBullet* b, int type, Enemy* owner, double x, double y, double angle,
                      double speed, double p1, double p2) {
@@ -95,8 +89,8 @@ void InitEnemyBullet(EnemyBullet* b, int type, Enemy* owner, double x, double y,
   b->Param1 = p1;
   b->Param2 = p2;
   b->Alive = 1;
-  b->VelX = std::cos(angle * DegToRad) * speed;
-  b->VelY = std::sin(angle * DegToRad) * speed;
+  b->VelX = std::cos(angle * RadPerDegree) * speed;
+  b->VelY = std::sin(angle * RadPerDegree) * speed;
   int half = 2;
   b->DrawPriority = 100;
   if (KnownBulletType(type)) {
@@ -124,6 +118,10 @@ void SpawnEnemyBullet(int type, Enemy* owner, double x, double y, double angle, 
   EnemyBulletList.Append(b);
 }
 
+void SpawnChildBullet(const EnemyBullet* parent, int type, double angle, double speed) {
+  SpawnEnemyBullet(type, nullptr, parent->PosX, parent->PosY, angle, speed, 0.0, 0.0);
+}
+
 void SpawnType8EnemyBullet(double x, double y, double angle, double speed) {
   SpawnEnemyBullet(8, nullptr, x, y, angle, speed, 0.0, 0.0);
 }
@@ -149,14 +147,14 @@ void ChangeBulletSpeed(EnemyBullet* b, double speed) {
 }
 
 double BulletAngleToPlayer(double x, double y) {
-  return std::atan2(PlayerAimY - y, PlayerAimX - x) * 180.0 / DrawPi;
+  return std::atan2(PlayerAimY - y, PlayerAimX - x) * 180.0 / FloatPi;
 }
 
 void AimBulletAtPlayer(EnemyBullet* b) { b->Angle = BulletAngleToPlayer(b->PosX, b->PosY); }
 
 void SetBulletHeading(EnemyBullet* b, double speed) {
-  b->VelX = std::cos(b->Angle * DegToRad) * speed;
-  b->VelY = std::sin(b->Angle * DegToRad) * speed;
+  b->VelX = std::cos(b->Angle * RadPerDegree) * speed;
+  b->VelY = std::sin(b->Angle * RadPerDegree) * speed;
 }
 
 void VanishEnemyBullet(EnemyBullet* b) {
@@ -241,7 +239,7 @@ void DrawEnemyBullet(EnemyBullet* b) {
   double scale = 1.0;
   if (row.ScaleRule == ScaleOwn) scale = b->Scale;
   if (row.ScaleRule == ScaleHalf) scale = 0.5;
-  double angle = turned ? b->Angle * DrawPi / 180.0 : 0.0;
+  double angle = turned ? b->Angle * FloatPi / 180.0 : 0.0;
   SetBlendMode(BlendAlpha, 255);
   DrawImageRotated(static_cast<int>(b->PosX), static_cast<int>(b->PosY), scale, angle,
                    ImageOf(picture, b->AnimFrame), 1);

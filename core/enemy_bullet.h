@@ -50,12 +50,19 @@ struct EnemyBulletTypeRow {
 };
 extern const EnemyBulletTypeRow EnemyBulletTypes[EnemyBulletTypeCount];
 
-// The types the bomb cancel, the burst sweep and the player's touch spare.
+// The large orbs: the bomb's blast spares them and, moving, they hit with a
+// large box.
+bool IsLargeOrbType(int type);
+// The types the bomb cancel, the burst sweep and the player's touch spare: the
+// large orbs and type 24.
 bool IsLargeBulletType(int type);
 
 // Appends a bullet; owner may be null.
 void SpawnEnemyBullet(int type, Enemy* owner, double x, double y, double angle, double speed,
                       double p1, double p2);
+// A bullet of `type` at the parent bullet's place, no owner, both parameters 0
+// (what a bursting or emitting bullet leaves).
+void SpawnChildBullet(const EnemyBullet* parent, int type, double angle, double speed);
 // Type 8, no owner, both parameters 0 (the turret unit's shot).
 void SpawnType8EnemyBullet(double x, double y, double angle, double speed);
 // A type 30 bullet without owner, put before the first bullet of lower priority.

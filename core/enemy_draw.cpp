@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bosses/boss_operations.h"
+#include "core/angles.h"
 #include "core/object_lists.h"
 #include "core/resources.h"
 #include "platform/platform.h"
@@ -14,14 +15,12 @@
 
 namespace {
 
-constexpr double DrawPi = 3.1415927410125732;
-
 int Trunc(double v) { return static_cast<int>(v); }
 
 // A picture with no tint, turned by `degrees`, at the given opacity.
 void DrawPlain(int picture, double x, double y, double scale, double degrees, int alpha) {
   SetBlendMode(BlendAlpha, alpha);
-  DrawImageRotated(Trunc(x), Trunc(y), scale, degrees * DrawPi / 180.0, picture, 1);
+  DrawImageRotated(Trunc(x), Trunc(y), scale, degrees * FloatPi / 180.0, picture, 1);
   SetBlendMode(BlendAlpha, 255);
 }
 
@@ -30,15 +29,9 @@ void Sprite(const Enemy* e, int picture, double x, double y, double scale = 1.0,
   DrawEnemySprite(picture, e->TintState, x, y, scale, degrees, 255);
 }
 
-void DrawStage1MidbossPart(Enemy* e) {
-  if (e->Param1 == 0) Sprite(e, ImageOf(PicEmy101), e->PosX, e->PosY);
-  else if (e->Param1 == 1) Sprite(e, ImageOf(PicEmy102), e->PosX, e->PosY);
-  else if (e->Param1 == 2) Sprite(e, ImageOf(PicEmy103), e->PosX, e->PosY);
-}
-
 void DrawStage2Midboss(Enemy* e) {
   const int t = e->AnimationCounter;
-  const double bob = 2 * std::sin(60.0 * t * DrawPi / 180.0);
+  const double bob = 2 * std::sin(60.0 * t * FloatPi / 180.0);
   DrawPlain(ImageOf(PicEmy110_1), e->PosX, e->PosY + bob + 40, 1.0, 0.0, 155);
   Sprite(e, ImageOf(PicEmy110), e->PosX, e->PosY + bob);
   // The turret's fold is 0..180 degrees: 13 pictures, 14 degrees apart.
@@ -145,7 +138,7 @@ void DrawEnemySprite(int picture, int tint, double x, double y, double scale, do
     SetDrawBrightness(255, 255, 255);
   }
   SetBlendMode(BlendAlpha, Trunc(alpha));
-  DrawImageRotated(Trunc(x), Trunc(y), scale, angle * DrawPi / 180.0, picture, 1);
+  DrawImageRotated(Trunc(x), Trunc(y), scale, angle * FloatPi / 180.0, picture, 1);
   SetBlendMode(BlendAlpha, 255);
   SetDrawBrightness(255, 255, 255);
 }

@@ -221,7 +221,7 @@ void ReactToHit(PlayerShot* s, Enemy* e, int life) {
       break;
   }
   DestroyPlayerShot(s);
-  if (CurrentScene != SceneShipSelect) PlaySoundHandle(SoundHandles[SoundEHit], 1, 1);
+  if (CurrentScene != SceneShipSelect) PlaySoundEffect(SoundEHit);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/enemy.h"
 #include "core/enemy_hits.h"
+#include "core/enemy_patterns.h"
 #include "core/game_state.h"
 #include "core/player.h"
 
@@ -82,7 +83,7 @@ int PhaseIndex(const Enemy* enemy) {
 }
 
 void ZeroPatternWork(Enemy* e) {
-  e->PatternCounter = 0;
+  ResetPatternWork(e);
   e->SequencerStep = 0;
   e->SequencerFrames = 0;
   e->MoveStep = 0;
@@ -91,13 +92,6 @@ void ZeroPatternWork(Enemy* e) {
   e->MoveFrames = 0;
   e->ActionFrames = 0;
   e->ActionFrames2 = 0;
-  for (int i = 0; i < 16; i++) {
-    e->SlotCounterA[i] = 0;
-    e->SlotCounterB[i] = 0;
-    e->SlotCounterC[i] = 0;
-    e->SlotCounterD[i] = 0;
-    e->SlotAngle[i] = 0.0;
-  }
 }
 
 void PhaseRule(Enemy* e) {

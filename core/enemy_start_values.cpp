@@ -2,6 +2,7 @@
 // values a row cannot hold (angles to the player, sizes by spawn parameter).
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy.h"
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
@@ -10,8 +11,6 @@
 #include "platform/platform.h"
 
 namespace {
-
-const double DegToRad = 0.01745329238474369;
 
 // Life and time limit by phase; a limit of 0 in the table means none (-1).
 struct EnemyStartRow {
@@ -226,8 +225,8 @@ void WriteKindExtras(Enemy* e) {
         e->MoveSpeed = 4.0;
       }
       e->Facing = p2;
-      e->VelX = std::cos(p2 * DegToRad) * e->MoveSpeed;
-      e->VelY = std::sin(p2 * DegToRad) * e->MoveSpeed;
+      e->VelX = std::cos(p2 * RadPerDegree) * e->MoveSpeed;
+      e->VelY = std::sin(p2 * RadPerDegree) * e->MoveSpeed;
       break;
     }
     case 240: e->Scale = 1.0; break;
@@ -238,8 +237,8 @@ void WriteKindExtras(Enemy* e) {
       }
       break;
     case 251:
-      e->OffsetX = std::cos(p2 * DegToRad) * p1;
-      e->OffsetY = std::sin(p2 * DegToRad) * p1;
+      e->OffsetX = std::cos(p2 * RadPerDegree) * p1;
+      e->OffsetY = std::sin(p2 * RadPerDegree) * p1;
       e->VelX = e->VelY = 0.0;
       e->PartX[0] = e->PosX;
       e->PartY[0] = e->PosY;
@@ -248,8 +247,8 @@ void WriteKindExtras(Enemy* e) {
     case 252:
       e->MoveSpeed = p1;
       e->Facing = p2;
-      e->VelX = std::cos(p2 * DegToRad) * p1;
-      e->VelY = std::sin(p2 * DegToRad) * p1;
+      e->VelX = std::cos(p2 * RadPerDegree) * p1;
+      e->VelY = std::sin(p2 * RadPerDegree) * p1;
       break;
     case 253: e->Scale = 0.0; e->Alpha = 0; break;
     case 311: {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bosses/boss_operations.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy.h"
 #include "core/game_scene.h"
@@ -13,8 +14,6 @@
 #include "stages/enemy_kinds.h"
 
 namespace {
-
-const double DegToRad = 0.01745329238474369;
 
 // ---- shared pieces ----------------------------------------------------------
 
@@ -54,51 +53,6 @@ void RunSharedTail(Enemy* e) {
 void RunKind0Step(Enemy* e) { Stage4BossPattern4(e); }
 
 // ---- inline mid-boss and boss kinds ------------------------------------------
-
-// The part's slot (0 left pod, 1 right pod, 2 centre piece), -1 for any other p1.
-int MidbossPartSlot(const Enemy* e) {
-  if (e->Param1 == 0.0) return 0;
-  if (e->Param1 == 1.0) return 1;
-  if (e->Param1 == 2.0) return 2;
-  return -1;
-}
-
-void UpdateStage1MidbossPartInline(Enemy* e) {
-  int s = MidbossPartSlot(e);
-  if (e->Phase == 0) {
-    e->Phase = 1;
-    Enemy* parent = e->Parent.Get();
-    if (parent != nullptr && s >= 0) parent->Child[s] = EnemyRef::To(e);
-  }
-  if (e->Phase == 2) e->Phase = 10;
-  if (e->Phase == 10) {
-    Enemy* parent = e->Parent.Get();
-    if (parent != nullptr && s >= 0 && parent->Child[s].Get() == e) parent->Child[s].Reset();
-    UpdateStage1MidbossPart(e);
-  }
-  if (!e->Alive || !e->Parent.IsSet()) return;
-  Enemy* parent = e->Parent.Get();
-  if (parent == nullptr) {
-    // The mid-boss is gone: nothing places the part any more, so it ends
-    // without score or items.
-    ClearEnemy(e);
-    return;
-  }
-  const double px = parent->PosX;
-  const double py = parent->PosY;
-  const int t = e->MoveFrames3;
-  if (s == 0) {
-    e->PosX = px - 110;
-    e->PosY = py + 80;
-  } else if (s == 1) {
-    e->PosX = px + 110;
-    e->PosY = py + 80;
-  } else if (s == 2) {
-    e->PosX = px + 10 * std::cos(2 * t * DegToRad);
-    e->PosY = py + 8 * std::sin(t * DegToRad) - 30;
-  }
-  e->MoveFrames3++;
-}
 
 void UpdateStage2MidbossInline(Enemy* e) {
   if (e->Phase == 0) Stage2MidbossEntry(e);
@@ -181,7 +135,7 @@ void UpdateExtraBossTurretInline(Enemy* e) {
   if (!e->Alive) return;
   const int t = e->AnimationCounter;
   for (int i = 0; i < 24; i++) {
-    double a = (15 * i + 0.2 * t) * DegToRad;
+    double a = (15 * i + 0.2 * t) * RadPerDegree;
     e->PartX[i] = 320 + 160 * e->Scale * std::cos(a);
     e->PartY[i] = 240 + 360 * e->Scale * std::sin(a);
     e->Part2X[i] = 320 + 300 * e->Scale * std::cos(a);
@@ -264,7 +218,7 @@ void RunKindUpdate(Enemy* e) {
     case 33: UpdateEnemyKind33(e); break;
     case 34: UpdateEnemyKind34(e); break;
     case 100: UpdateStage1Midboss(e); break;
-    case 101: UpdateStage1MidbossPartInline(e); break;
+    case 101: UpdateStage1MidbossPart(e); break;
     case 110: UpdateStage2MidbossInline(e); break;
     case 120: UpdateStage3Midboss(e); break;
     case 121: UpdateStage3MidbossPod(e); break;

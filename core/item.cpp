@@ -5,14 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/angles.h"
 #include "core/player.h"
 #include "core/resources.h"
 #include "core/state_hash.h"
 #include "platform/platform.h"
 
 namespace {
-const double DegToRad = 0.01745329238474369;
-const double DrawPi = 3.1415927410125732;
 
 // Homing stops while the ship is entering, exploded, waiting or gone.
 bool ShipOutOfReach() {
@@ -23,9 +22,9 @@ bool ShipOutOfReach() {
 bool ShipTakesItems() { return CurrentPlayerState == 2 || CurrentPlayerState == 6; }
 
 void HomeOnShip(Item* item, double speed) {
-  item->Angle = std::atan2(PlayerAimY - item->PosY, PlayerAimX - item->PosX) * 180.0 / DrawPi;
-  item->VelX = std::cos(item->Angle * DegToRad) * speed;
-  item->VelY = std::sin(item->Angle * DegToRad) * speed;
+  item->Angle = std::atan2(PlayerAimY - item->PosY, PlayerAimX - item->PosX) * 180.0 / FloatPi;
+  item->VelX = std::cos(item->Angle * RadPerDegree) * speed;
+  item->VelY = std::sin(item->Angle * RadPerDegree) * speed;
 }
 
 void StopItem(Item* item) {
@@ -36,16 +35,16 @@ void StopItem(Item* item) {
 
 void AddItem(const Item* item) { ItemList.Append(*item); }
 
-void AddMedal(double x, double y, double speed) {
+Item MakeSingleItem(int itemKind, double x, double y, double speed) {
   Item m;
   std::memset(static_cast<void*>(&m), 0, sizeof m);
   m.Alive = 1;
-  m.Kind = ItemMedal;
+  m.Kind = itemKind;
   m.PosX = x;
   m.PosY = y;
   m.Angle = 90.0;
-  m.VelX = std::cos(90.0 * DegToRad) * speed;
-  m.VelY = std::sin(90.0 * DegToRad) * speed;
+  m.VelX = std::cos(90.0 * RadPerDegree) * speed;
+  m.VelY = std::sin(90.0 * RadPerDegree) * speed;
   m.Scale = 1.0;
   m.Width = 80;
   m.Height = 80;
@@ -53,8 +52,15 @@ void AddMedal(double x, double y, double speed) {
   m.BoxRight = x + 40;
   m.BoxTop = y - 40;
   m.BoxBottom = y + 40;
+  return m;
+}
+
+void AddSingleItem(int itemKind, double x, double y, double speed) {
+  const Item m = MakeSingleItem(itemKind, x, y, speed);
   AddItem(&m);
 }
+
+void AddMedal(double x, double y, double speed) { AddSingleItem(ItemMedal, x, y, speed); }
 
 void AnimateItem(Item* item) {
   if (item->Age < 25) {
@@ -121,7 +127,7 @@ void MovePrizeItem(Item* item) {
       }
       break;
     case 20:
-      item->VelY = 0.3 + 0.2 * std::sin(5.0 * item->StateCounter * DegToRad);
+      item->VelY = 0.3 + 0.2 * std::sin(5.0 * item->StateCounter * RadPerDegree);
       item->StateCounter++;
       break;
     default:

@@ -30,7 +30,12 @@ enum { ItemMedal = 0, ItemBomb = 1, ItemExtraLife = 2, ItemScore = 3, ItemSmall 
 
 // Appends a copy of a filled item.
 void AddItem(const Item* item);
-// A medal at (x, y) heading down at `speed` (0 at rest), appended with AddItem.
+// An item of `itemKind` centred on (x, y), heading down at `speed`: 1 as an
+// enemy's drop makes it, 0 at rest.
+Item MakeSingleItem(int itemKind, double x, double y, double speed);
+// Such an item appended with AddItem.
+void AddSingleItem(int itemKind, double x, double y, double speed = 1.0);
+// A medal made that way.
 void AddMedal(double x, double y, double speed);
 // One frame of one live item: its motion by kind, the move, the pick-up box.
 void UpdateItem(Item* item);

@@ -3,6 +3,7 @@
 // sets its HitFlag, and the laser reaches only up to the first stopped one.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/game_state.h"
 #include "core/player.h"
@@ -87,8 +88,8 @@ void StopAtFirstBlock(PlayerShot* s, int segments, int spread, int sparkType) {
     sp -= RandomUpTo(5);
     int t = RandomUpTo(40);
     t -= RandomUpTo(40);
-    SpawnEffect(sparkType, s->SegmentX[i] + std::cos(a * ShotDegToRad) * d,
-                s->SegmentY[i] + std::sin(a * ShotDegToRad) * d * 0.5 + 40, t + 90, sp + 7);
+    SpawnEffect(sparkType, s->SegmentX[i] + std::cos(a * RadPerDegree) * d,
+                s->SegmentY[i] + std::sin(a * RadPerDegree) * d * 0.5 + 40, t + 90, sp + 7);
   }
 }
 
@@ -161,7 +162,7 @@ void MoveLaserShot(PlayerShot* s) {
   s->DrawPriority = 100;
   StopAtFirstBlock(s, ShipLaserSegments, burst ? 96 : 64, burst ? 8 : 7);
   if (CurrentScene != SceneShipSelect && s->DrawCounter % 4 == 0) {
-    PlaySoundHandle(SoundHandles[SoundLaser], 1, 1);
+    PlaySoundEffect(SoundLaser);
   }
 }
 

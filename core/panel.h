@@ -6,6 +6,7 @@
 // The flags panels set (StageStartShown, PauseShown, ...) are in core/game_scene.h.
 #pragma once
 
+#include "core/angles.h"
 #include "core/enemy.h"
 #include "core/object_list.h"
 
@@ -80,8 +81,6 @@ void DrawEndingPanel(GamePanel* panel);
 void EnterEndingSequence();
 
 // ---- shared by the panels and the HUD ----------------------------------------
-// Degrees to radians for the pulses: the single-precision value of pi/180.
-constexpr double PulseDegToRad = 0.01745329238474369;
 // trunc(sin(degrees) x amplitude + centre): the opacity of a pulsing text.
 int PulseOpacity(double degrees, double amplitude, double centre);
 // Glyph i of `text` drawn with DrawImage at (x + 12 i, y), blanks skipped,

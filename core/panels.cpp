@@ -83,7 +83,7 @@ void HashPanels(StateHasher& h) {
 // ---- shared helpers ---------------------------------------------------------------
 
 int PulseOpacity(double degrees, double amplitude, double centre) {
-  return static_cast<int>(std::sin(degrees * PulseDegToRad) * amplitude + centre);
+  return static_cast<int>(std::sin(degrees * RadPerDegree) * amplitude + centre);
 }
 
 void DrawGlyphRow(const char* text, int x, int y) {

@@ -70,17 +70,17 @@ void CollectItems() {
     if (!TouchesShip(item->BoxLeft, item->BoxRight, item->BoxTop, item->BoxBottom)) continue;
     switch (item->Kind) {
       case ItemMedal:
-        PlaySoundHandle(SoundHandles[SoundItem], 1, 1);
+        PlaySoundEffect(SoundItem);
         CollectedItemCount += item->Value;
         break;
       case ItemBomb:
         SpawnValueEffect(2, 0, 0, PlayerX, PlayerY - 40, heading, 1.0);
-        PlaySoundHandle(SoundHandles[SoundItemBomb], 1, 1);
+        PlaySoundEffect(SoundItemBomb);
         Bombs++;
         break;
       case ItemExtraLife:
         SpawnValueEffect(3, 0, 0, PlayerX, PlayerY - 40, heading, 1.0);
-        PlaySoundHandle(SoundHandles[SoundExtend], 1, 1);
+        PlaySoundEffect(SoundExtend);
         Lives++;
         break;
       default:

@@ -2,6 +2,7 @@
 // type's own draw (after-images, flame, ship, options, hit-point marker).
 #include <algorithm>
 
+#include "core/angles.h"
 #include "core/game_state.h"
 #include "core/player.h"
 #include "core/resources.h"
@@ -44,7 +45,7 @@ static void DrawPicture(double x, double y, int handle, int opacity = 255, doubl
                         double degrees = 0.0) {
   SetBlendMode(BlendAlpha, opacity);
   DrawImageRotated(static_cast<int>(x), static_cast<int>(y), scale,
-                   degrees * SinglePi / 180.0, handle, 1);
+                   degrees * FloatPi / 180.0, handle, 1);
   SetBlendMode(BlendAlpha, 255);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/game_state.h"
 #include "core/resources.h"
@@ -106,8 +107,8 @@ void TurnUpward(PlayerShot* s) {
   }
   if (a >= 360.0) a -= 360.0;
   s->Angle = a;
-  s->VelX = std::cos(a * ShotDegToRad) * s->Speed;
-  s->VelY = std::sin(a * ShotDegToRad) * s->Speed;
+  s->VelX = std::cos(a * RadPerDegree) * s->Speed;
+  s->VelY = std::sin(a * RadPerDegree) * s->Speed;
 }
 
 // Kind 7 climbs, slows to a stop and hangs there spinning for 150 frames.
@@ -186,7 +187,7 @@ void SpawnSparkTrio(double x, double y, int sparkType) {
 
 void DrawShotPicture(int handle, double x, double y, double scale, double degrees, int alpha) {
   SetBlendMode(BlendAlpha, alpha);
-  DrawImageRotated(static_cast<int>(x), static_cast<int>(y), scale, degrees * ShotDrawPi / 180.0,
+  DrawImageRotated(static_cast<int>(x), static_cast<int>(y), scale, degrees * FloatPi / 180.0,
                    handle, 1);
   SetBlendMode(BlendAlpha, 255);
 }
@@ -224,8 +225,8 @@ void InitPlayerShot(PlayerShot* shot, int kind, int parent, double x, double y, 
   shot->ShotParent = parent;
   shot->GaugeGain = row.GaugeGain;
   LayoutPlayerShotRect(shot);
-  shot->VelX = std::cos(angle * ShotDegToRad) * speed;
-  shot->VelY = std::sin(angle * ShotDegToRad) * speed;
+  shot->VelX = std::cos(angle * RadPerDegree) * speed;
+  shot->VelY = std::sin(angle * RadPerDegree) * speed;
 }
 
 void SpawnPlayerShot(int kind, double x, double y, double angle, double speed) {

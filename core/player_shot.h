@@ -6,6 +6,7 @@
 // speeds pixels per frame.
 #pragma once
 
+#include "core/angles.h"
 #include "core/object_list.h"
 
 struct StateHasher;
@@ -69,10 +70,6 @@ struct PlayerShotKindRow {
   int Turn;                 // ShotTurn
 };
 extern const PlayerShotKindRow PlayerShotKinds[PlayerShotKindCount];
-
-// Degrees to radians for velocities, and the draw calls' single-precision pi.
-constexpr double ShotDegToRad = 0.01745329238474369;
-constexpr double ShotDrawPi = 3.1415927410125732;
 
 // ---- spawning and the pass (core/player_shot.cpp) ---------------------------
 void SpawnPlayerShot(int kind, double x, double y, double angle, double speed);

@@ -2,6 +2,7 @@
 // every type's volley, options and headings are made of.
 #pragma once
 
+#include "core/angles.h"
 #include "core/enemy.h"
 
 // One row per ship type.
@@ -26,11 +27,6 @@ extern const ShipTypeRow ShipTypeTable[];
 const char* ShipName(int type);
 // The row of PlayerShipType (type 0's row for a value outside 0..4).
 const ShipTypeRow& CurrentShipRow();
-
-// Motion turns degrees into radians with pi/180 in single precision; headings
-// from atan2 come back with single-precision pi.
-constexpr double MotionRadians = 0.01745329238474369;
-constexpr double SinglePi = 3.1415927410125732;
 
 double CosDegrees(double degrees);
 double SinDegrees(double degrees);

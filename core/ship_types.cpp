@@ -2,6 +2,7 @@
 // lock-on tracking and the nearest-enemy search, and the dispatch by type.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/game_state.h"
 #include "core/player.h"
 #include "core/player_shot.h"
@@ -26,11 +27,11 @@ const ShipTypeRow& CurrentShipRow() {
   return ShipTypeTable[PlayerShipType];
 }
 
-double CosDegrees(double degrees) { return std::cos(degrees * MotionRadians); }
-double SinDegrees(double degrees) { return std::sin(degrees * MotionRadians); }
+double CosDegrees(double degrees) { return std::cos(degrees * RadPerDegree); }
+double SinDegrees(double degrees) { return std::sin(degrees * RadPerDegree); }
 
 double HeadingTo(double x, double y, double tx, double ty) {
-  return std::atan2(ty - y, tx - x) * 180.0 / SinglePi;
+  return std::atan2(ty - y, tx - x) * 180.0 / FloatPi;
 }
 
 double WrapDegrees(double a) {

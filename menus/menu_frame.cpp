@@ -1,3 +1,4 @@
+#include "core/angles.h"
 #include "menus/menu_frame.h"
 
 #include <cmath>
@@ -16,12 +17,6 @@ int SceneFrameCounter = 0;
 int InputRepeatDelay = 0;
 int WallLockOut = 0;
 
-namespace {
-
-// Degrees to radians through the single-precision pi / 180, as everywhere.
-constexpr double MenuDegToRad = 0.01745329238474369;
-
-}  // namespace
 
 int ReadMenuPad() { return ReadPadState(InputPad1AndKeyboard); }
 
@@ -62,7 +57,7 @@ bool StepLockOutSkipWhileSet(int& count) {
   return true;
 }
 
-int MenuPulse(int n) { return static_cast<int>(155.0 + 100.0 * std::sin(n * MenuDegToRad)); }
+int MenuPulse(int n) { return static_cast<int>(155.0 + 100.0 * std::sin(n * RadPerDegree)); }
 
 void DrawMenuText(const char* text, int x, int y, int alpha) {
   DrawTextRight(text, x - 140, y, alpha, 1, 0);

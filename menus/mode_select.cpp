@@ -2,6 +2,7 @@
 // font; the menu music starts here.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/game_state.h"
 #include "core/game_top.h"
 #include "core/resources.h"
@@ -13,7 +14,6 @@ ModeSelectRecord ModeSelect;
 
 namespace {
 
-constexpr double ModeDegToRad = 0.01745329238474369;
 
 struct ModeRow {
   int Picture;
@@ -131,7 +131,7 @@ void DrawModeSelect() {
   }
   const int cursor = MenuCursor >= 0 && MenuCursor < ModeCount ? MenuCursor : 0;
   if (input) {
-    int alpha = static_cast<int>(100.0 + 50.0 * std::sin(ModeSelect.Pulse * ModeDegToRad));
+    int alpha = static_cast<int>(100.0 + 50.0 * std::sin(ModeSelect.Pulse * RadPerDegree));
     DrawCentred(320, ModeRows[cursor].Y, ModeSelect.RowZoom[cursor], PicWnd3, alpha);
   }
   DrawCentred(320, 40, ModeSelect.PanelZoom, PicMode_select, 255);

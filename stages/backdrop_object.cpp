@@ -3,6 +3,7 @@
 // and finally climbs away ever faster.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/resources.h"
 #include "platform/platform.h"
 #include "stages/enemy_kinds.h"
@@ -43,7 +44,7 @@ void UpdateBackdropObject(Enemy* e) {
     if (e->MoveMode == DriftUp) e->VelY = -0.1;
     if (e->MoveMode == DriftDown) e->VelY = 0.1;
     if (e->MoveMode == ClimbAway) e->VelY -= 0.05;
-    e->VelX = 0.2 * std::sin(3 * e->MoveFrames * KindDegToRad);
+    e->VelX = 0.2 * std::sin(3 * e->MoveFrames * RadPerDegree);
     e->MoveFrames++;
   }
 }

@@ -48,7 +48,7 @@ void UpdateBoxObject(Enemy* e) {
     if (std::sqrt(dx * dx + dy * dy) <= RevealDistance) {
       SpawnEffect(4, e->PosX, e->PosY, 270, 1.0);
       SpawnEffect(29, e->PosX, e->PosY, 270, 0.5);
-      PlayKindSound(SoundOpen13);
+      PlaySoundEffect(SoundOpen13);
       e->Phase = BoxOpen;
     }
   }
@@ -58,7 +58,7 @@ void UpdateBoxObject(Enemy* e) {
     e->ShotCollisionMode = CollideNothing;
     e->Phase = BoxSpent;
     if (HoldsExtraLife(e)) AddSingleItem(ItemExtraLife, e->PosX, e->PosY - 48);
-    PlayKindSound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
   }
   if (e->Phase == BoxSpent && !HoldsExtraLife(e)) {
     if (e->SlotCounterB[0] % MedalInterval == 0 && CurrentPlayerState == PlayerInPlay) {

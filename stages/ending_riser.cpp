@@ -45,7 +45,7 @@ void UpdateEndingRiser(Enemy* e) {
       step = StepDepart;
       // The ending plays its sound whatever the sound settings say.
       const int sound = SelectedShip == 4 ? SoundEveDecide : SoundDeparture;
-      PlaySoundHandle(SoundHandles[sound], 1, 1);
+      PlaySoundEffect(sound);
       StartScreenFade(0, 0, 3);
     }
   }

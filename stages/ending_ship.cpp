@@ -3,6 +3,7 @@
 // and shrinking until it is gone.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy.h"
 #include "core/game_state.h"
 #include "core/resources.h"
@@ -46,7 +47,7 @@ int ShipTypeOf(const Enemy* e) {
 void DrawTinted(int handle, const Enemy* e, double x, double y) {
   SetDrawBrightness(255, 120, 40);
   SetBlendMode(BlendAlpha, 255);
-  DrawImageRotated(TruncToInt(x), TruncToInt(y), e->Scale, e->Facing * KindPi / 180.0, handle, 1);
+  DrawImageRotated(TruncToInt(x), TruncToInt(y), e->Scale, e->Facing * FloatPi / 180.0, handle, 1);
   SetBlendMode(BlendAlpha, 255);
   SetDrawBrightness(255, 255, 255);
 }
@@ -57,8 +58,8 @@ void UpdateEndingShip(Enemy* e) {
   const int s = ShipTypeOf(e);
   if (s < 0) return;
   const OptionRow& row = OptionRows[s];
-  const double a0 = (e->Facing + row.Angle0) * KindDegToRad;
-  const double a1 = (e->Facing + row.Angle1) * KindDegToRad;
+  const double a0 = (e->Facing + row.Angle0) * RadPerDegree;
+  const double a1 = (e->Facing + row.Angle1) * RadPerDegree;
   e->PartX[0] = e->PosX + row.Radius0 * e->Scale * std::cos(a0);
   e->PartY[0] = e->PosY + row.Radius0 * e->Scale * std::sin(a0);
   e->PartX[1] = e->PosX + row.Radius1 * e->Scale * std::cos(a1);
@@ -71,7 +72,7 @@ void RunEndingShip(Enemy* e) {
     int& step = e->SequencerStep;
     if (step == StepBobbing) {
       if (e->SequencerFrames == 600) {
-        PlaySoundHandle(SoundHandles[SoundDeparture], 1, 1);
+        PlaySoundEffect(SoundDeparture);
         e->MoveMode = MoveClimb;
         step = StepLeaving;
         e->SequencerFrames = 0;
@@ -93,7 +94,7 @@ void RunEndingShip(Enemy* e) {
     }
   }
   if (e->MoveMode == MoveBob) {
-    e->VelY = 0.2 * std::sin(3 * e->MoveFrames * KindDegToRad);
+    e->VelY = 0.2 * std::sin(3 * e->MoveFrames * RadPerDegree);
     e->MoveFrames++;
   }
   if (e->MoveMode == MoveClimb) {

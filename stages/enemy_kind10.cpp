@@ -4,6 +4,7 @@
 // frames and leaves a box and seven large scorch marks.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/enemy_draw.h"
@@ -37,7 +38,7 @@ const Kind10Row Kind10Rows[4] = {
 };
 
 const Kind10Row& Kind10RowOfMode() {
-  const int m = DifficultyMode >= 0 && DifficultyMode <= 3 ? DifficultyMode : 1;
+  const int m = ModeRow();
   return Kind10Rows[m];
 }
 
@@ -53,12 +54,13 @@ void SpawnKind10Remains(Enemy* e) {
   SpawnEnemy(320, e->PosX - 140, e->PosY);
   SpawnEnemy(311, e->PosX - 140, e->PosY);
   for (int a = 0; a <= 300; a += 60) {
-    SpawnEnemy(311, e->PosX - 140 + 40 * std::cos(a * KindDegToRad),
-               e->PosY + 60 * std::sin(a * KindDegToRad));
+    SpawnEnemy(311, e->PosX - 140 + 40 * std::cos(a * RadPerDegree),
+               e->PosY + 60 * std::sin(a * RadPerDegree));
   }
 }
 
-const LargeDeathRow Kind10Death = {10, true, 0.0, 60, 100, SpawnKind10Remains};
+const LargeDeathRow Kind10Death = {10, DyingFallsWithGround, 0.0, 60, 100, 4, 0.0, false,
+                                   SpawnKind10Remains};
 
 void PlaceKind10Muzzles(Enemy* e) {
   e->MuzzleX[0] = e->PosX;
@@ -168,7 +170,7 @@ void UpdateEnemyKind10(Enemy* e) {
 
 void DrawEnemyKind10(Enemy* e) {
   // A tremor of at most one pixel.
-  const double dx = std::cos(50.0 * e->AnimationCounter * KindDegToRad);
+  const double dx = std::cos(50.0 * e->AnimationCounter * RadPerDegree);
   SetBlendMode(BlendAlpha, 100);
   DrawImageRotated(TruncToInt(e->PosX + dx), TruncToInt(e->PosY + 40), 1.0, 0.0,
                    ImageOf(PicEmy010_1), 1);

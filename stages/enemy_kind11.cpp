@@ -5,6 +5,7 @@
 // by the turret kinds 12, 13, 16 and 17.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -41,7 +42,7 @@ const int TurnFrames = 60;
 const int FireAbove = 300;
 
 void PlaceKind11Muzzle(Enemy* e) {
-  const double g = e->TurretAngle[1] * KindDegToRad;
+  const double g = e->TurretAngle[1] * RadPerDegree;
   e->MuzzleX[0] = e->PosX + 64 * std::cos(g);
   e->MuzzleY[0] = e->PosY + 48 * std::sin(g) - 16;
 }
@@ -112,9 +113,9 @@ void EnemyKind11Step(Enemy* e) {
 }
 
 void EnemyKind11Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   SpawnDebrisField(e, 30);
   SpawnEnemy(320, e->PosX - 140, e->PosY + 40);
   SpawnEnemy(311, e->PosX - 140, e->PosY + 40);

@@ -3,6 +3,7 @@
 // items. No timeline spawns it.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_draw.h"
 #include "core/item.h"
@@ -19,11 +20,11 @@ const double DriftSpeed = 1.5;
 void EnemyKind12Death(Enemy* e) {
   // A ring of items instead of DropItems, whatever its ItemCount.
   for (int a = 0; a <= 340; a += 20) {
-    AddSingleItem(ItemMedal, e->PosX + 80 * std::cos(a * KindDegToRad),
-                  e->PosY + 80 * std::sin(a * KindDegToRad));
+    AddSingleItem(ItemMedal, e->PosX + 80 * std::cos(a * RadPerDegree),
+                  e->PosY + 80 * std::sin(a * RadPerDegree));
   }
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 

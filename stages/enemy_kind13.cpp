@@ -3,6 +3,7 @@
 // it fires a burst from its two nose guns, then it climbs away.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -37,7 +38,7 @@ const int FireAbove = 300;
 
 void PlaceKind13Points(Enemy* e) {
   const int s = FoldedHeadingSnap(e);
-  auto at = [](int degrees) { return degrees * KindDegToRad; };
+  auto at = [](int degrees) { return degrees * RadPerDegree; };
   e->MuzzleX[0] = e->PosX + 96 * std::cos(at(s + 28));
   e->MuzzleY[0] = e->PosY + 80 * std::sin(at(s + 28));
   e->MuzzleX[1] = e->PosX + 96 * std::cos(at(s - 28));
@@ -116,15 +117,15 @@ void EnemyKind13Step(Enemy* e) {
 
 void SwayEnemyKind13(Enemy* e) {
   if (e->ActionStep != 20) return;
-  e->VelY = 0.2 * std::sin(e->MoveFrames * KindDegToRad);
+  e->VelY = 0.2 * std::sin(e->MoveFrames * RadPerDegree);
   e->MoveFrames++;
 }
 
 void EnemyKind13Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnDebrisRing(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   SpawnDebrisField(e, 20);
   FinishDeath(e);
 }
@@ -137,11 +138,11 @@ void DrawEnemyKind13(Enemy* e) {
                    ImageOf(PicEmy013_1, f), 1);
   SetBlendMode(BlendAlpha, 200);
   DrawImageRotated(TruncToInt(e->PartX[0]), TruncToInt(e->PartY[0]), 1.0,
-                   (e->ExhaustAngle + 36) * KindPi / 180, flame, 1);
+                   (e->ExhaustAngle + 36) * FloatPi / 180, flame, 1);
   SetBlendMode(BlendAlpha, 255);
   SetBlendMode(BlendAlpha, 200);
   DrawImageRotated(TruncToInt(e->PartX[1]), TruncToInt(e->PartY[1]), 1.0,
-                   (e->ExhaustAngle - 36) * KindPi / 180, flame, 1);
+                   (e->ExhaustAngle - 36) * FloatPi / 180, flame, 1);
   SetBlendMode(BlendAlpha, 255);
   DrawEnemySprite(ImageOf(PicEmy013, f), e->TintState, e->PosX, e->PosY, 1.25, 0, 255);
   e->AnimationCounter++;

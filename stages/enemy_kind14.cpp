@@ -4,6 +4,7 @@
 // burns for 150 frames.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -38,14 +39,14 @@ const Kind14Row Kind14Rows[4] = {
 };
 
 const Kind14Row& Kind14RowOfMode() {
-  const int m = DifficultyMode >= 0 && DifficultyMode <= 3 ? DifficultyMode : 1;
+  const int m = ModeRow();
   return Kind14Rows[m];
 }
 
 const int FansFrom = 120;       // the nose fans start above this call count
 const int SwayFrames = 800;
 
-double SinDeg(double a) { return std::sin(a * KindDegToRad); }
+double SinDeg(double a) { return std::sin(a * RadPerDegree); }
 
 void PlaceKind14Muzzles(Enemy* e) {
   e->MuzzleX[0] = e->PosX;
@@ -56,39 +57,8 @@ void PlaceKind14Muzzles(Enemy* e) {
   e->MuzzleY[2] = e->PosY - 28;
 }
 
-// The timed death of the big units with the sparks spread over a third of
-// the size (the shared one spreads them over a quarter).
-void RunKind14TimedDeath(Enemy* e) {
-  const int f = e->MoveFrames;
-  const int blast = e->KilledInBurst ? 25 : 24;
-  e->VelX = 0;
-  e->VelY = 0.5;
-  e->TintState = 2;
-  e->ShotCollisionMode = CollideNothing;
-  if (f == 0) {
-    SweepRecord sweep;
-    ResetSweep(&sweep);
-    sweep.Active = 1;
-    sweep.Kind = SweepDeathCancel;
-    AddSweep(&sweep);
-  }
-  if (f % 5 == 0 && f < 90) {
-    SpawnDeathBurst(e, blast, e->PosX, e->PosY, 3);
-  }
-  if (f == 150) {
-    DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
-    for (int a = 0; a <= 320; a += 40) {
-      SpawnEffect(blast, e->PosX + 90 * std::cos(a * KindDegToRad),
-                  e->PosY + 90 * std::sin(a * KindDegToRad), a, 1.0);
-    }
-    SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
-    SpawnDebrisField(e, 60);
-    PlayKindSound(SoundExplo);
-    FinishDeath(e);
-    return;
-  }
-  e->MoveFrames = f + 1;
-}
+// The large death with the sparks spread over a third of the size.
+const LargeDeathRow Kind14Death = {14, DyingSinks, 0.5, 90, 150, 3, 0.0, false, nullptr};
 
 void MoveKind14(Enemy* e) {
   if (e->MoveStep == 0) {
@@ -110,7 +80,7 @@ void MoveKind14(Enemy* e) {
   if (e->MoveStep == 30) {
     e->VelY = -2.0;
   } else if (e->MoveStep == 20) {
-    e->VelX = 0.2 * std::cos(-2 * t * KindDegToRad);
+    e->VelX = 0.2 * std::cos(-2 * t * RadPerDegree);
     e->VelY = 0.2 * SinDeg(t);
   }
   e->MoveFrames++;
@@ -152,7 +122,7 @@ int EnemyKind14Step(Enemy* e) {
   if (IsVolleyCall(c, row.FanInterval) && c > FansFrom) {
     const int w = e->SlotCounterD[2];
     if (w == 0) e->SlotAngle[0] = AngleToPlayer(e->PosX, e->PosY);
-    const double spacing = 16 - 15 * std::cos(15 * w * KindDegToRad);
+    const double spacing = 16 - 15 * std::cos(15 * w * RadPerDegree);
     FireFan(12, nullptr, e->MuzzleX[0], e->MuzzleY[0], e->SlotAngle[0], row.FanCount, spacing,
             row.FanSpeed);
     e->SlotCounterD[2] = w + 1;
@@ -161,7 +131,7 @@ int EnemyKind14Step(Enemy* e) {
   return 0;
 }
 
-void EnemyKind14Death(Enemy* e) { RunKind14TimedDeath(e); }
+void EnemyKind14Death(Enemy* e) { RunLargeDeath(e, Kind14Death); }
 
 void UpdateEnemyKind14(Enemy* e) {
   if (e->Phase == 0) e->Phase = 1;
@@ -182,8 +152,8 @@ void DrawEnemyKind14(Enemy* e) {
                    ImageOf(PicEmy014_2), 1);
   SetBlendMode(BlendAlpha, 255);
   // The flames point back up the screen.
-  DrawImageRotated(TruncToInt(e->PosX - 40), TruncToInt(e->PosY - 100), 1.0, KindPi, flame, 1);
-  DrawImageRotated(TruncToInt(e->PosX + 40), TruncToInt(e->PosY - 100), 1.0, KindPi, flame, 1);
+  DrawImageRotated(TruncToInt(e->PosX - 40), TruncToInt(e->PosY - 100), 1.0, FloatPi, flame, 1);
+  DrawImageRotated(TruncToInt(e->PosX + 40), TruncToInt(e->PosY - 100), 1.0, FloatPi, flame, 1);
   DrawEnemySprite(ImageOf(PicEmy014), e->TintState, e->PosX, e->PosY, 1.25, 0, 255);
   e->AnimationCounter++;
 }

@@ -4,6 +4,7 @@
 // stage 5 every fan gets a second layer.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -44,9 +45,9 @@ void FireKind15Fans(Enemy* e, const Kind15FanRow& row) {
 }
 
 void Kind15Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   SpawnDebrisField(e, 30);
   FinishDeath(e);
 }
@@ -110,11 +111,11 @@ void UpdateEnemyKind15(Enemy* e) {
 void DrawEnemyKind15(Enemy* e) {
   const int flame = ImageOf(PicBack_fire, (e->AnimationCounter / 2) % 2);
   SetBlendMode(BlendAlpha, 200);
-  DrawImageRotated(TruncToInt(e->PosX + 40), TruncToInt(e->PosY - 48), 1.0, 40 * KindPi / 180,
+  DrawImageRotated(TruncToInt(e->PosX + 40), TruncToInt(e->PosY - 48), 1.0, 40 * FloatPi / 180,
                    flame, 1);
   SetBlendMode(BlendAlpha, 255);
   SetBlendMode(BlendAlpha, 200);
-  DrawImageRotated(TruncToInt(e->PosX - 40), TruncToInt(e->PosY - 48), 1.0, -40 * KindPi / 180,
+  DrawImageRotated(TruncToInt(e->PosX - 40), TruncToInt(e->PosY - 48), 1.0, -40 * FloatPi / 180,
                    flame, 1);
   SetBlendMode(BlendAlpha, 255);
   DrawEnemySprite(ImageOf(PicEmy015), e->TintState, e->PosX, e->PosY, 1.0, 0, 255);

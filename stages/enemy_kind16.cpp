@@ -3,6 +3,7 @@
 // fires three-bullet fans while it is in the upper part of the screen.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -34,21 +35,21 @@ const double FireAbove = 400;
 void Kind16Step(Enemy* e) {
   TurnKindGun(e);
   // Slides toward the player's column: fully when he is level, not at all below.
-  e->VelX = 2 * std::cos(AngleToPlayer(e->PosX, e->PosY) * KindDegToRad);
+  e->VelX = 2 * std::cos(AngleToPlayer(e->PosX, e->PosY) * RadPerDegree);
   e->VelY = DiveSpeed;
   if (e->Presence == 1 && e->PosY < FireAbove) EnemyKind16Pattern(e);
 }
 
 void Kind16Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 
 void PlaceKind16Points(Enemy* e) {
   const int s = FoldedHeadingSnap(e);
-  auto at = [](int degrees) { return degrees * KindDegToRad; };
+  auto at = [](int degrees) { return degrees * RadPerDegree; };
   e->MuzzleX[0] = e->PosX + 40 * std::cos(at(s));
   e->MuzzleY[0] = e->PosY + 32 * std::sin(at(s));
   e->PartX[0] = e->PosX + 48 * std::cos(at(s + 212));

@@ -5,6 +5,7 @@
 // Destroyed, it leaves a box and stays on the ground as its own scorch mark.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -55,7 +56,7 @@ const int Cycles = 5;
 const double FireAbove = 400;
 
 void PlaceKind17Muzzle(Enemy* e) {
-  const double g = e->TurretAngle[1] * KindDegToRad;
+  const double g = e->TurretAngle[1] * RadPerDegree;
   e->MuzzleX[0] = e->PosX + 64 * std::cos(g);
   e->MuzzleY[0] = e->PosY + 48 * std::sin(g) - 36;
 }
@@ -63,9 +64,9 @@ void PlaceKind17Muzzle(Enemy* e) {
 // One frame: it becomes a wreck that rides the ground and cannot be hit.
 void Kind17Death(Enemy* e) {
   e->ShotCollisionMode = CollideNothing;
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   // The emplacement marked by the stage leaves the box with the extra life.
   SpawnEnemyWithParam(320, e->PosX - 140, e->PosY - 20, e->Param1 == 1 ? 17 : 1);
   AddScore(e->KillScore);
@@ -97,7 +98,7 @@ int EnemyKind17Pattern2(Enemy* e) {
   int k = e->SlotCounterD[0];
   if (c % CycleInterval == 0) {
     if (k == 0) e->SlotAngle[0] = AngleToPlayer(e->PosX, e->PosY);
-    const int mode = DifficultyMode >= 0 && DifficultyMode <= 3 ? DifficultyMode : 1;
+    const int mode = ModeRow();
     const Kind17CycleRow& row = Kind17Cycles[mode];
     if (k < row.Limit) {
       FireFan(9, nullptr, e->MuzzleX[0], e->MuzzleY[0], e->SlotAngle[0], row.Count, row.Spacing,

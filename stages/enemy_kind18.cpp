@@ -1,6 +1,7 @@
 // EnemyKind18 (kind 18): a gunship of stage 3. It comes down fast, brakes to
 // a stop and drifts down at 1 pixel a frame while it fires pairs straight
 // down, the wide and the narrow pair of guns by turns.
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -55,9 +56,9 @@ void Kind18Step(Enemy* e) {
 }
 
 void Kind18Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   SpawnDebrisField(e, 30);
   FinishDeath(e);
 }
@@ -95,8 +96,8 @@ void UpdateEnemyKind18(Enemy* e) { RunStateSkeleton(e, Kind18Step, Kind18Death);
 void DrawEnemyKind18(Enemy* e) {
   const int flame = ImageOf(PicEmy_st1boss_fire, (e->AnimationCounter / 2) % 2);
   SetBlendMode(BlendAlpha, 255);
-  DrawImageRotated(TruncToInt(e->PosX - 30), TruncToInt(e->PosY - 40), 0.5, KindPi, flame, 1);
-  DrawImageRotated(TruncToInt(e->PosX + 30), TruncToInt(e->PosY - 40), 0.5, KindPi, flame, 1);
+  DrawImageRotated(TruncToInt(e->PosX - 30), TruncToInt(e->PosY - 40), 0.5, FloatPi, flame, 1);
+  DrawImageRotated(TruncToInt(e->PosX + 30), TruncToInt(e->PosY - 40), 0.5, FloatPi, flame, 1);
   DrawEnemySprite(ImageOf(PicEmy018), e->TintState, e->PosX, e->PosY, 1.0, 0, 255);
   e->AnimationCounter++;
 }

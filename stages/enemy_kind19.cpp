@@ -4,6 +4,7 @@
 // bullets on a beat that ripples down its chain.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -34,8 +35,8 @@ const int StraightFrames = 30;
 const double TurnStep = 7;
 
 void SetKind19Velocity(Enemy* e, double heading) {
-  e->VelX = FlightSpeed * std::cos(heading * KindDegToRad);
-  e->VelY = FlightSpeed * std::sin(heading * KindDegToRad);
+  e->VelX = FlightSpeed * std::cos(heading * RadPerDegree);
+  e->VelY = FlightSpeed * std::sin(heading * RadPerDegree);
 }
 
 // Straight for 30 frames a little above the horizontal, then a turn of 7
@@ -94,7 +95,7 @@ void EnemyKind19Death(Enemy* e) {
   DropSingleItem(e);
   SpawnEffect(e->KilledInBurst ? 22 : 21, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisRing(e);
-  PlayKindSound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   FireRevengeShot(e);
   FinishDeath(e);
 }

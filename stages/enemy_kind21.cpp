@@ -4,6 +4,7 @@
 // both sides, and climbs away.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -48,9 +49,9 @@ void FireKind21Volley(Enemy* e, int gun) {
 }
 
 void Kind21Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   SpawnDebrisField(e, 30);
   FinishDeath(e);
 }
@@ -134,7 +135,7 @@ void EnemyKind21Step(Enemy* e) {
   }
   if (e->ActionStep == 40) e->VelY -= 0.1;
   if (e->ActionStep == 20 || e->ActionStep == 30) {
-    e->VelX = 0.2 * sign * std::cos(2 * e->MoveFrames * KindDegToRad);
+    e->VelX = 0.2 * sign * std::cos(2 * e->MoveFrames * RadPerDegree);
     e->MoveFrames++;
   }
 }
@@ -151,11 +152,11 @@ void UpdateEnemyKind21(Enemy* e) {
 void DrawEnemyKind21(Enemy* e) {
   const int flame = ImageOf(PicBack_fire, (e->AnimationCounter / 2) % 2);
   SetBlendMode(BlendAlpha, 200);
-  DrawImageRotated(TruncToInt(e->PosX + 30), TruncToInt(e->PosY + 40), 0.5, 40 * KindPi / 180,
+  DrawImageRotated(TruncToInt(e->PosX + 30), TruncToInt(e->PosY + 40), 0.5, 40 * FloatPi / 180,
                    flame, 1);
   SetBlendMode(BlendAlpha, 255);
   SetBlendMode(BlendAlpha, 200);
-  DrawImageRotated(TruncToInt(e->PosX - 30), TruncToInt(e->PosY + 40), 0.5, -40 * KindPi / 180,
+  DrawImageRotated(TruncToInt(e->PosX - 30), TruncToInt(e->PosY + 40), 0.5, -40 * FloatPi / 180,
                    flame, 1);
   SetBlendMode(BlendAlpha, 255);
   DrawEnemySprite(ImageOf(PicEmy021), e->TintState, e->PosX, e->PosY, 1.0, 0, 255);

@@ -5,6 +5,7 @@
 // life; after 800 frames it climbs away. Its death brings the bonus waves.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/game_state.h"
@@ -50,7 +51,7 @@ const int ClimbFrame = 800;
 
 void SetBonusWaves(Enemy*) { StageState.BonusWaveFlag = 1; }
 
-const LargeDeathRow Kind22Death = {22, false, 0.5, 90, 130, SetBonusWaves};
+const LargeDeathRow Kind22Death = {22, DyingSinks, 0.5, 90, 130, 4, 0.0, false, SetBonusWaves};
 
 // A ring aimed between bullets: angles base + (j + 1/2) x 360 / n, j = 1..n.
 void FireOffsetRing(int type, Enemy* e, double base, int n, double speed) {
@@ -94,7 +95,7 @@ int EnemyKind22Pattern1(Enemy* e) {
 
 int EnemyKind22Pattern2(Enemy* e) {
   const int c = e->SlotCounterA[0];
-  const int mode = DifficultyMode >= 0 && DifficultyMode <= 3 ? DifficultyMode : 1;
+  const int mode = ModeRow();
   const Kind22RingRow& row = Kind22Rings[mode];
   if (c % row.Interval == 0) {
     int v = e->SlotCounterC[0];
@@ -166,7 +167,7 @@ void EnemyKind22Step(Enemy* e) {
   if (e->MoveStep == 40) EnemyKind22Pattern2(e);
   if (e->MoveFrames2 == ClimbFrame) e->OffsetY = -2.0;
   if (e->MoveStep >= 20 && e->MoveStep <= 69) {
-    const double t = e->MoveFrames * KindDegToRad;
+    const double t = e->MoveFrames * RadPerDegree;
     e->VelX = 0.2 * std::cos(2 * t);
     e->VelY = 0.2 * std::sin(t) + e->OffsetY;
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -39,14 +40,22 @@ const int AttackCycles = 3;
 const double GunHeight = 116;
 const double BurnHeight = 100;
 
+// The scorch mark the burnt-out gun leaves.
+void SpawnKind23Mark(Enemy* e) { SpawnEnemyWithParam(320, e->PosX - 140, e->PosY - 50, 1.0); }
+
+// The large death centred on the gun's burning top; the burnt-out gun stays
+// (phase 3) and draws its wreck.
+const LargeDeathRow Kind23Death = {23, DyingKeepsMotion, 0.0, 60, 100, 4, BurnHeight, true,
+                                   SpawnKind23Mark};
+
 void PlaceKind23Muzzles(Enemy* e) {
   const double a = e->TurretAngle[1];
-  e->MuzzleX[0] = e->PosX + 72 * std::cos(a * KindDegToRad);
-  e->MuzzleY[0] = e->PosY + 72 * std::sin(a * KindDegToRad) - GunHeight;
-  e->MuzzleX[1] = e->PosX + 68 * std::cos((a + 90) * KindDegToRad);
-  e->MuzzleY[1] = e->PosY + 68 * std::sin((a + 90) * KindDegToRad) - GunHeight;
-  e->MuzzleX[2] = e->PosX + 68 * std::cos((a - 90) * KindDegToRad);
-  e->MuzzleY[2] = e->PosY + 68 * std::sin((a - 90) * KindDegToRad) - GunHeight;
+  e->MuzzleX[0] = e->PosX + 72 * std::cos(a * RadPerDegree);
+  e->MuzzleY[0] = e->PosY + 72 * std::sin(a * RadPerDegree) - GunHeight;
+  e->MuzzleX[1] = e->PosX + 68 * std::cos((a + 90) * RadPerDegree);
+  e->MuzzleY[1] = e->PosY + 68 * std::sin((a + 90) * RadPerDegree) - GunHeight;
+  e->MuzzleX[2] = e->PosX + 68 * std::cos((a - 90) * RadPerDegree);
+  e->MuzzleY[2] = e->PosY + 68 * std::sin((a - 90) * RadPerDegree) - GunHeight;
 }
 
 }  // namespace
@@ -115,44 +124,7 @@ void EnemyKind23Step(Enemy* e) {
   e->VelY = StageState.ScrollSpeed;
 }
 
-void EnemyKind23Death(Enemy* e) {
-  const int f = e->MoveFrames;
-  const int blast = e->KilledInBurst ? 25 : 24;
-  const double cy = e->PosY - BurnHeight;
-  if (f == 0) {
-    e->ShotCollisionMode = CollideNothing;
-    SweepRecord sweep;
-    ResetSweep(&sweep);
-    sweep.Active = 1;
-    sweep.Kind = SweepDeathCancel;
-    AddSweep(&sweep);
-  }
-  if (f % 5 == 0 && f < 60) {
-    SpawnDeathBurst(e, blast, e->PosX, cy, 4);
-  }
-  if (f == 100) {
-    DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
-    for (int t = 0; t <= 320; t += 40) {
-      SpawnEffect(blast, e->PosX + 90 * std::cos(t * KindDegToRad),
-                  cy + 90 * std::sin(t * KindDegToRad), t, 1.0);
-    }
-    SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
-    const int h = std::abs(e->Height / 2);
-    const int w = std::abs(e->Width / 2);
-    for (int i = 0; i < 60; i++) {
-      const int a = RandomUpTo(20);
-      const int b = RandomUpTo(360);
-      const int dy = RandomSpread(h);
-      const int dx = RandomSpread(w);
-      SpawnValueEffect(19, 1, 0, e->PosX + dx, cy + dy, b, a * 0.25);
-    }
-    SpawnEnemyWithParam(320, e->PosX - 140, e->PosY - 50, 1.0);
-    PlayKindSound(SoundExplo);
-    ApplyScoreRule(e);
-    e->Phase = 3;
-  }
-  e->MoveFrames = f + 1;
-}
+void EnemyKind23Death(Enemy* e) { RunLargeDeath(e, Kind23Death); }
 
 void UpdateEnemyKind23(Enemy* e) {
   if (e->Phase == 0) e->Phase = 1;

@@ -6,6 +6,7 @@
 // large scorch mark and a box.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -42,19 +43,6 @@ const int FanCycle = 10;
 const int GunInterval = 3;
 const int GunCycle = 7;
 const double SlideSpeed = 1.5;
-
-// Debris over the platform's size, around the turret.
-void SpawnTurretDebris(Enemy* e, int pieces) {
-  const int h = std::abs(e->Height / 2);
-  const int w = std::abs(e->Width / 2);
-  for (int i = 0; i < pieces; i++) {
-    const int a = RandomUpTo(20);
-    const int b = RandomUpTo(360);
-    const int dy = RandomSpread(h);
-    const int dx = RandomSpread(w);
-    SpawnValueEffect(19, 1, 0, e->AnchorX[0] + dx, e->AnchorY[0] + dy, b, a * 0.25);
-  }
-}
 
 void PlaceKind24Points(Enemy* e) {
   const double ax = e->PosX + e->PartX[0];
@@ -120,18 +108,20 @@ void EnemyKind24Death(Enemy* e) {
     SpawnDeathBurst(e, blast, e->AnchorX[0], e->AnchorY[0], 4);
   }
   if (f == 100) {
-    DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+    DropOwnItems(e);
     for (int a = 0; a <= 320; a += 40) {
-      SpawnEffect(blast, e->AnchorX[0] + 90 * std::cos(a * KindDegToRad),
-                  e->AnchorY[0] + 90 * std::sin(a * KindDegToRad), a, 1.0);
+      SpawnEffect(blast, e->AnchorX[0] + 90 * std::cos(a * RadPerDegree),
+                  e->AnchorY[0] + 90 * std::sin(a * RadPerDegree), a, 1.0);
     }
     SpawnEffect(blast, e->AnchorX[0], e->AnchorY[0], 90, 1.0);
-    SpawnTurretDebris(e, 60);
+    for (int i = 0; i < 60; i++) {
+      SpawnDebrisPiece(e->AnchorX[0], e->AnchorY[0], e->Width / 2, e->Height / 2);
+    }
     // The wreck draws itself at the middle of the screen whatever its x.
     SpawnEnemy(312, 320, e->PosY);
     SpawnEnemy(311, e->AnchorX[0] - 140, e->AnchorY[0]);
     SpawnEnemy(320, e->AnchorX[0] - 140, e->AnchorY[0]);
-    PlayKindSound(SoundExplo);
+    PlaySoundEffect(SoundExplo);
     FinishDeath(e);
     return;
   }

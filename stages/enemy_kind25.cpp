@@ -3,6 +3,7 @@
 // fans for three cycles, then climbs away.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/enemy_draw.h"
@@ -20,7 +21,7 @@ struct EmitterRow {
   double Spacing;
   double Speed;
 };
-// By AircraftMode: HEAVEN, ORIGINAL, HELL, ACCEL.
+// By ModeRow: HEAVEN, ORIGINAL, HELL, ACCEL.
 const EmitterRow EmitterRows[4] = {
     {3, 30, 2, 2, 3.3}, {5, 30, 2, 3, 4.3}, {5, 24, 3, 1, 4.3}, {3, 30, 2, 2, 3.3}};
 
@@ -50,18 +51,18 @@ const int Cycles = 3;
 }  // namespace
 
 int EnemyKind25Pattern1(Enemy* e) {
-  const EmitterRow& row = EmitterRows[AircraftMode()];
+  const EmitterRow& row = EmitterRows[ModeRow()];
   const int c = e->SlotCounterB[0];
   int s = e->SlotCounterD[0];
   const int r = e->SlotCounterD[1];
   if (c % 5 == 0) {
     if (s < row.Slots) {
       for (int o = 0; o < 360; o += row.Step) {
-        const double lx = e->PosX - 64 + 20 * std::cos((o + 5 * r) * KindDegToRad);
-        const double ly = e->PosY - 40 + 20 * std::sin((o + 15 * r + 60) * KindDegToRad);
+        const double lx = e->PosX - 64 + 20 * std::cos((o + 5 * r) * RadPerDegree);
+        const double ly = e->PosY - 40 + 20 * std::sin((o + 15 * r + 60) * RadPerDegree);
         FireFan(0, nullptr, lx, ly, o - 11 * r + 60, row.Count, row.Spacing, row.Speed);
-        const double rx = e->PosX + 64 + 20 * std::cos((o - 5 * r) * KindDegToRad);
-        const double ry = e->PosY - 40 + 20 * std::sin((o - 15 * r - 60) * KindDegToRad);
+        const double rx = e->PosX + 64 + 20 * std::cos((o - 5 * r) * RadPerDegree);
+        const double ry = e->PosY - 40 + 20 * std::sin((o - 15 * r - 60) * RadPerDegree);
         FireFan(0, nullptr, rx, ry, o + 11 * r - 60, row.Count, row.Spacing, row.Speed);
       }
       PlayEnemyShotSound();

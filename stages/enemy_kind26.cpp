@@ -4,6 +4,7 @@
 // Destroyed, it leaves a box and a large scorch mark.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -38,12 +39,12 @@ const int RestFrames = 30;
 const double FireAbove = 280;
 
 void Kind26Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 22 : 21, e->PosX, e->PosY, 90, 1.0);
   SpawnEnemy(320, e->PosX - 140, e->PosY);
   SpawnEnemy(311, e->PosX - 140, e->PosY);
   SpawnDebrisField(e, 20);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 
@@ -103,7 +104,7 @@ void UpdateEnemyKind26(Enemy* e) {
     return;
   }
   e->VelY = StageState.ScrollSpeed;
-  const double s = SnapDown15(e->Param1) * KindDegToRad;
+  const double s = SnapDown15(e->Param1) * RadPerDegree;
   e->MuzzleX[0] = e->PosX + 48 * std::cos(s);
   e->MuzzleY[0] = e->PosY + 48 * std::sin(s);
 }

@@ -4,6 +4,7 @@
 // Destroyed, it leaves a large scorch mark.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -43,7 +44,7 @@ struct Kind27Row {
   double Angles0[6];   // offsets from muzzle 0, in order
   double Angles1[6];   // offsets from muzzle 1, in order
 };
-// By AircraftMode order: HEAVEN, ORIGINAL, HELL, ACCEL.
+// By ModeRow order: HEAVEN, ORIGINAL, HELL, ACCEL.
 const Kind27Row Kind27Rows[4] = {
     {10, 3.0, 1, {0}, {0}},
     {15, 4.0, 3, {-60, -30, 0}, {0, 30, 60}},
@@ -53,11 +54,6 @@ const Kind27Row Kind27Rows[4] = {
 
 const int AimFrames = 90;
 const int VolleySlots = 15;
-
-int Kind27Mode() {
-  if (DifficultyMode >= 0 && DifficultyMode <= 3) return DifficultyMode;
-  return 1;
-}
 
 double WrapDegrees(double a) {
   if (!std::isfinite(a)) return 0;
@@ -85,9 +81,9 @@ bool DriveHull(Enemy* e, int frames) {
 }
 
 void Kind27Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   SpawnEnemyWithParam(311, e->PosX - 140, e->PosY, 1.0);
   SpawnDebrisField(e, 30);
   FinishDeath(e);
@@ -126,7 +122,7 @@ int EnemyKind27Pattern(Enemy* e) {
   if (c % 10 == 0) {
     const int a = TruncToInt(e->TurretAngle[1]);
     e->SlotAngle[0] = a;
-    const Kind27Row& row = Kind27Rows[Kind27Mode()];
+    const Kind27Row& row = Kind27Rows[ModeRow()];
     if (v < row.Limit) {
       for (int i = 0; i < row.Count; i++) {
         SpawnEnemyBullet(1, nullptr, e->MuzzleX[0], e->MuzzleY[0], a + row.Angles0[i], row.Speed,
@@ -151,8 +147,8 @@ void UpdateEnemyKind27(Enemy* e) {
     e->TurretAngle[0] = TurnWholeDegrees(e->TurretAngle[0], AngleToPlayer(e->PosX, e->PosY));
     e->TurretAngle[1] = SnapAngle(12, WrapDegrees(e->TurretAngle[0]));
   }
-  const double t0 = (e->TurretAngle[0] - 35) * KindDegToRad;
-  const double t1 = (e->TurretAngle[0] + 35) * KindDegToRad;
+  const double t0 = (e->TurretAngle[0] - 35) * RadPerDegree;
+  const double t1 = (e->TurretAngle[0] + 35) * RadPerDegree;
   e->MuzzleX[0] = e->PosX + 48 * std::cos(t0);
   e->MuzzleY[0] = e->PosY + 48 * std::sin(t0);
   e->MuzzleX[1] = e->PosX + 48 * std::cos(t1);
@@ -171,8 +167,8 @@ void UpdateEnemyKind27(Enemy* e) {
       ResetPatternWork(e);
       e->ActionStep = 0;
     }
-    e->VelX = e->MoveSpeed * std::cos(e->Facing * KindDegToRad);
-    e->VelY = e->MoveSpeed * std::sin(e->Facing * KindDegToRad) + StageState.ScrollSpeed;
+    e->VelX = e->MoveSpeed * std::cos(e->Facing * RadPerDegree);
+    e->VelY = e->MoveSpeed * std::sin(e->Facing * RadPerDegree) + StageState.ScrollSpeed;
   }
   if (e->Phase == 2) e->Phase = 10;
   if (e->Phase == 10) {

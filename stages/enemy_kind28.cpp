@@ -4,6 +4,7 @@
 // firing.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/enemy_draw.h"
@@ -23,7 +24,7 @@ struct Kind28Row {
   int WingStep;
   bool TwoSpeeds;    // 2.8 then 2.6 instead of one at 2.3
 };
-// By AircraftMode: HEAVEN, ORIGINAL, HELL, ACCEL.
+// By ModeRow: HEAVEN, ORIGINAL, HELL, ACCEL.
 const Kind28Row Kind28Rows[4] = {
     {5, false, false, 4.0, 10, 60, false},
     {10, true, false, 4.5, 5, 40, false},
@@ -47,7 +48,7 @@ void PlaceKind28Muzzles(Enemy* e) {
 }  // namespace
 
 int EnemyKind28Pattern(Enemy* e) {
-  const Kind28Row& row = Kind28Rows[AircraftMode()];
+  const Kind28Row& row = Kind28Rows[ModeRow()];
   int c = e->SlotCounterB[0];
   int s = e->SlotCounterD[0];
   int r = e->SlotCounterD[1];
@@ -80,11 +81,11 @@ int EnemyKind28Pattern(Enemy* e) {
     for (int o = 0; o < 360; o += row.WingStep) {
       double x, y;
       if (left) {
-        x = e->MuzzleX[2] + 20 * std::cos((o - 5 * g) * KindDegToRad);
-        y = e->MuzzleY[2] + 20 * std::sin((o - 15 * g + 60) * KindDegToRad);
+        x = e->MuzzleX[2] + 20 * std::cos((o - 5 * g) * RadPerDegree);
+        y = e->MuzzleY[2] + 20 * std::sin((o - 15 * g + 60) * RadPerDegree);
       } else {
-        x = e->MuzzleX[1] + 20 * std::cos((o + 5 * g) * KindDegToRad);
-        y = e->MuzzleY[1] + 20 * std::sin((o + 15 * g + 60) * KindDegToRad);
+        x = e->MuzzleX[1] + 20 * std::cos((o + 5 * g) * RadPerDegree);
+        y = e->MuzzleY[1] + 20 * std::sin((o + 15 * g + 60) * RadPerDegree);
       }
       const double angle = o - 12 * g + 60;
       if (row.TwoSpeeds) {

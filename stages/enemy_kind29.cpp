@@ -3,6 +3,7 @@
 // firing aimed fans from its nose until it is low on the screen.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -33,7 +34,7 @@ struct SweepTable {
   const SweepShot* Shots;
   int Count;
 };
-// By AircraftMode: HEAVEN, ORIGINAL, HELL, ACCEL.
+// By ModeRow: HEAVEN, ORIGINAL, HELL, ACCEL.
 const SweepTable Sweeps[4] = {{SweepHeaven, 2}, {SweepOriginal, 4}, {SweepHell, 8}, {SweepAccel, 2}};
 
 struct NoseFan {
@@ -54,10 +55,10 @@ const double NoseFireAbove = 400;
 
 void Kind29Death(Enemy* e) {
   e->ShotCollisionMode = CollideNothing;
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisField(e, 60);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 
@@ -67,7 +68,7 @@ void MoveKind29(Enemy* e) {
     case AircraftGlide: RunEntryGlide(e, 8.5, 0.22); break;
     case AircraftSway: RunSwayDrift(e); break;
     case 30:
-      e->VelX = 0.1 * std::cos(e->ActionFrames2 * KindDegToRad);
+      e->VelX = 0.1 * std::cos(e->ActionFrames2 * RadPerDegree);
       e->VelY = 0.7;
       e->ActionFrames2++;
       break;
@@ -91,7 +92,7 @@ int EnemyKind29Pattern1(Enemy* e) {
   int v = e->SlotCounterD[0];
   if (c % 5 == 0) {
     if (v < SweepSlots) {
-      const SweepTable& t = Sweeps[AircraftMode()];
+      const SweepTable& t = Sweeps[ModeRow()];
       for (int i = 0; i < t.Count; i++) {
         const SweepShot& s = t.Shots[i];
         SpawnEnemyBullet(4, nullptr, e->MuzzleX[s.Muzzle], e->MuzzleY[s.Muzzle],
@@ -162,5 +163,5 @@ void UpdateEnemyKind29(Enemy* e) {
 }
 
 void DrawEnemyKind29(Enemy* e) {
-  DrawAircraftBody(e, PicEmy029, PicEmy029_kage, -8, e->ExhaustAngle * KindDegToRad);
+  DrawAircraftBody(e, PicEmy029, PicEmy029_kage, -8, e->ExhaustAngle * RadPerDegree);
 }

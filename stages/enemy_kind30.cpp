@@ -4,6 +4,7 @@
 // drifts out the way it came without firing.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/enemy_draw.h"
@@ -57,7 +58,7 @@ void PlaceKind30Muzzles(Enemy* e) {
 }  // namespace
 
 void EnemyKind30Move(Enemy* e) {
-  const double t = e->ActionFrames2 * KindDegToRad;
+  const double t = e->ActionFrames2 * RadPerDegree;
   switch (e->MoveMode) {
     case 0: e->ActionFrames2 = 0; break;
     case 10: {
@@ -110,7 +111,7 @@ int EnemyKind30Step(Enemy* e) {
   int a = e->SlotCounterD[0];
   if (c0 % row.SweepInterval == 0) {
     if (a % 3 != 0) {
-      const double swing = 60 * std::sin(11.0 * a * KindDegToRad);
+      const double swing = 60 * std::sin(11.0 * a * RadPerDegree);
       FireFan(12, nullptr, e->MuzzleX[0], e->MuzzleY[0], b + swing, row.SweepCount, 10,
               row.SweepSpeed);
       FireFan(12, nullptr, e->MuzzleX[1], e->MuzzleY[1], b - swing, row.SweepCount, 10,

@@ -4,6 +4,7 @@
 // wings and climbs away ever faster.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-// Stream 1 by AircraftMode (HEAVEN, ORIGINAL, HELL, ACCEL): bullets per fan
+// Stream 1 by ModeRow (HEAVEN, ORIGINAL, HELL, ACCEL): bullets per fan
 // and speed; ACCEL aims each fan from its own point.
 struct Kind31SideRow {
   int Count;
@@ -63,9 +64,9 @@ void PlaceKind31Points(Enemy* e) {
 }
 
 void Kind31Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   SpawnDebrisField(e, 30);
   FinishDeath(e);
 }
@@ -73,7 +74,7 @@ void Kind31Death(Enemy* e) {
 }  // namespace
 
 int EnemyKind31Pattern1(Enemy* e) {
-  const int mode = AircraftMode();
+  const int mode = ModeRow();
   const int c1 = e->SlotCounterB[0];
   if (c1 % 4 == 0) {
     const int e1 = e->SlotCounterD[0];
@@ -180,7 +181,7 @@ void EnemyKind31Step(Enemy* e) {
       e->ActionStep = 40;
     } else {
       e->SequencerFrames++;
-      e->VelX = 0.2 * std::cos(2 * e->MoveFrames * KindDegToRad);
+      e->VelX = 0.2 * std::cos(2 * e->MoveFrames * RadPerDegree);
       e->MoveFrames++;
     }
   }
@@ -210,10 +211,10 @@ void UpdateEnemyKind31(Enemy* e) {
 void DrawEnemyKind31(Enemy* e) {
   const int flame = ImageOf(PicBack_fire, (e->AnimationCounter / 2) % 2);
   SetBlendMode(BlendAlpha, 200);
-  DrawImageRotated(TruncToInt(e->PosX + 20), TruncToInt(e->PosY + 40), 0.5, KindPi, flame, 1);
+  DrawImageRotated(TruncToInt(e->PosX + 20), TruncToInt(e->PosY + 40), 0.5, FloatPi, flame, 1);
   SetBlendMode(BlendAlpha, 255);
   SetBlendMode(BlendAlpha, 200);
-  DrawImageRotated(TruncToInt(e->PosX - 20), TruncToInt(e->PosY + 40), 0.5, KindPi, flame, 1);
+  DrawImageRotated(TruncToInt(e->PosX - 20), TruncToInt(e->PosY + 40), 0.5, FloatPi, flame, 1);
   SetBlendMode(BlendAlpha, 255);
   DrawEnemySprite(ImageOf(PicEmy031), e->TintState, e->PosX, e->PosY, 1.0, 0, 255);
   DrawEnemySprite(ImageOf(PicEmy031_l), e->TintState, e->AnchorX[0], e->AnchorY[0], 1.0, 0, 255);

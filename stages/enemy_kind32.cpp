@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -54,16 +55,16 @@ void SweepBullets() {
 // The ring of nine, the centre explosion and 60 debris.
 void BlowUp(Enemy* e, int blast) {
   for (int a = 0; a <= 320; a += 40) {
-    SpawnEffect(blast, e->PosX + 90 * std::cos(a * KindDegToRad),
-                e->PosY + 90 * std::sin(a * KindDegToRad), a, 1.0);
+    SpawnEffect(blast, e->PosX + 90 * std::cos(a * RadPerDegree),
+                e->PosY + 90 * std::sin(a * RadPerDegree), a, 1.0);
   }
   SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisField(e, 60);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
 }
 
 void PlaceKind32Points(Enemy* e) {
-  const double t = e->MoveFrames * KindDegToRad;
+  const double t = e->MoveFrames * RadPerDegree;
   e->AnchorX[0] = e->PosX - 48 + 6 * std::cos(2 * t);
   e->AnchorY[0] = e->PosY + 64 + 3 * std::sin(3 * t);
   e->AnchorX[1] = e->PosX + 48 - 6 * std::cos(2 * t);
@@ -97,7 +98,7 @@ void MoveKind32(Enemy* e) {
       break;
     case 20: RunSwayDrift(e); break;
     case 30:
-      e->VelX = 0.1 * std::cos(e->ActionFrames2 * KindDegToRad);
+      e->VelX = 0.1 * std::cos(e->ActionFrames2 * RadPerDegree);
       e->VelY = -0.7;
       e->ActionFrames2++;
       break;
@@ -159,7 +160,7 @@ int EnemyKind32Pattern2(Enemy* e) {
   const int p = mode == ModeHeaven ? 7 : (mode == ModeHell ? 4 : 5);
   if (e->SlotCounterB[0] % p == 0) {
     const int n = e->SlotCounterD[1];
-    const double s = std::sin(17.0 * n * KindDegToRad);
+    const double s = std::sin(17.0 * n * RadPerDegree);
     for (const SpreadGroup& g : SpreadGroups) {
       if (g.HellOnly && mode != ModeHell) continue;
       const double a = g.Turn * n + g.Extra;
@@ -204,7 +205,7 @@ void EnemyKind32Death(Enemy* e) {
     SpawnDeathBurst(e, e->ExplosionType, e->PosX, e->PosY, 4);
   }
   if (f == DeathFrames) {
-    DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+    DropOwnItems(e);
     BlowUp(e, e->ExplosionType);
     StageState.BonusWaveFlag = 1;
     FinishDeath(e);

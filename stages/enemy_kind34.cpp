@@ -3,6 +3,7 @@
 // with its fortress (without score), leaving a box on the socket.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -51,11 +52,11 @@ void Kind34Death(Enemy* e) {
     fortress->Child[socket] = EnemyRef();
   }
   e->ShotCollisionMode = CollideNothing;
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisField(e, 30);
   SpawnChildEnemy(320, fortress, e->PosX, e->PosY, 33, socket);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 
@@ -69,10 +70,10 @@ int EnemyKind34Pattern(Enemy* e) {
     const TurretRow& row = TurretRows[ModeColumn()];
     if (v < row.Limit) {
       const double a = e->SlotAngle[0];
-      const double x1 = e->PosX + 40 * std::cos((a + 30) * KindDegToRad);
-      const double y1 = e->PosY + 40 * std::sin((a + 30) * KindDegToRad);
-      const double x2 = e->PosX + 40 * std::cos((a - 30) * KindDegToRad);
-      const double y2 = e->PosY + 40 * std::sin((a - 30) * KindDegToRad);
+      const double x1 = e->PosX + 40 * std::cos((a + 30) * RadPerDegree);
+      const double y1 = e->PosY + 40 * std::sin((a + 30) * RadPerDegree);
+      const double x2 = e->PosX + 40 * std::cos((a - 30) * RadPerDegree);
+      const double y2 = e->PosY + 40 * std::sin((a - 30) * RadPerDegree);
       for (int i = 0; i < row.PerBarrel; i++) {
         SpawnEnemyBullet(17, nullptr, x1, y1, a + row.Barrel1[i], row.Speed, 0, 0);
       }

@@ -3,6 +3,7 @@
 // on the screen.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -58,7 +59,7 @@ void EnemyKind4Death(Enemy* e) {
   SpawnEffect(e->KilledInBurst ? 22 : 21, e->PosX, e->PosY, 90, 1.0);
   SpawnEnemy(310, e->PosX - 140, e->PosY);
   SpawnDebrisRing(e);
-  PlayKindSound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   FireRevengeShot(e);
   FinishDeath(e);
 }
@@ -69,8 +70,8 @@ void UpdateEnemyKind4(Enemy* e) {
   e->SlotAngle[0] = TurnWholeDegrees(e->SlotAngle[0], AngleToPlayer(e->PosX, e->PosY));
   e->VelY = StageState.ScrollSpeed;
   const int s = SnapDown15(e->SlotAngle[0]);
-  e->MuzzleX[0] = e->PosX + 16 * std::cos(s * KindDegToRad);
-  e->MuzzleY[0] = e->PosY + 16 * std::sin(s * KindDegToRad);
+  e->MuzzleX[0] = e->PosX + 16 * std::cos(s * RadPerDegree);
+  e->MuzzleY[0] = e->PosY + 16 * std::sin(s * RadPerDegree);
 }
 
 void DrawEnemyKind4(Enemy* e) {

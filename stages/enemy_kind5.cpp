@@ -4,6 +4,7 @@
 // a box and three large scorch marks.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
 #include "core/resources.h"
@@ -60,7 +61,8 @@ void SpawnKind5Remains(Enemy* e) {
   SpawnEnemyWithParam(311, x - 60 * side, e->PosY + 20, 1.5);
 }
 
-const LargeDeathRow Kind5Death = {5, true, 0.0, 60, 100, SpawnKind5Remains};
+const LargeDeathRow Kind5Death = {5, DyingFallsWithGround, 0.0, 60, 100, 4, 0.0, false,
+                                  SpawnKind5Remains};
 
 }  // namespace
 
@@ -143,7 +145,7 @@ void EnemyKind5Step(Enemy* e) {
   }
   if (e->MoveStep2 == 2) e->MoveStep = 40;
   if (e->MoveFrames2 < DriveFrames) {
-    const double a = (DrivesRight(e) ? 330 : 210) * KindDegToRad;
+    const double a = (DrivesRight(e) ? 330 : 210) * RadPerDegree;
     e->VelX = e->MoveSpeed * std::cos(a);
     e->VelY = e->MoveSpeed * std::sin(a);
   } else {

@@ -2,6 +2,7 @@
 // centre gun fire in cycles, and falls away downward after two cycles.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -32,10 +33,10 @@ const Kind6FanRow Kind6Fans[3] = {
 const int CyclesBeforeLeaving = 2;
 
 void EnemyKind6Death(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnDebrisField(e, 30);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 
@@ -96,7 +97,7 @@ void UpdateEnemyKind6(Enemy* e) {
     }
     if (e->MoveStep == 20) {
       e->VelY = 0.5;
-      e->VelX = 0.2 * std::cos(2 * e->MoveFrames * KindDegToRad);
+      e->VelX = 0.2 * std::cos(2 * e->MoveFrames * RadPerDegree);
       if (e->SlotCounterC[2] == CyclesBeforeLeaving) {
         e->MoveStep = 30;
         e->MoveFrames = 0;
@@ -126,9 +127,9 @@ void DrawEnemyKind6(Enemy* e) {
   const int flame = ImageOf(PicBack_fire, (e->AnimationCounter / 2) % 2);
   SetBlendMode(BlendAlpha, 200);
   DrawImageRotated(TruncToInt(e->PosX + 40), TruncToInt(e->PosY - 48), 1.0,
-                   (e->ExhaustAngle + 40) * KindPi / 180, flame, 1);
+                   (e->ExhaustAngle + 40) * FloatPi / 180, flame, 1);
   DrawImageRotated(TruncToInt(e->PosX - 40), TruncToInt(e->PosY - 48), 1.0,
-                   (e->ExhaustAngle - 40) * KindPi / 180, flame, 1);
+                   (e->ExhaustAngle - 40) * FloatPi / 180, flame, 1);
   SetBlendMode(BlendAlpha, 255);
   DrawEnemySprite(ImageOf(PicEmy006), e->TintState, e->PosX, e->PosY, 1.0, 0, 255);
   e->AnimationCounter++;

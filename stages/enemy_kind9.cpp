@@ -4,6 +4,7 @@
 // for 130 frames.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
 #include "core/enemy_draw.h"
@@ -39,7 +40,7 @@ void FireKind9Singles(Enemy* e, int spread, double speed) {
   }
 }
 
-const LargeDeathRow Kind9Death = {9, false, 0.5, 90, 130, nullptr};
+const LargeDeathRow Kind9Death = {9, DyingSinks, 0.5, 90, 130, 4, 0.0, false, nullptr};
 
 bool InLoopSteps(const Enemy* e) { return e->MoveStep >= 20 && e->MoveStep <= 50; }
 
@@ -151,8 +152,8 @@ void EnemyKind9Step(Enemy* e) {
   }
   if (e->MoveStep == 70) e->VelY = -2;
   if (InLoopSteps(e)) {
-    e->VelX = 0.2 * std::cos(2 * e->MoveFrames * KindDegToRad);
-    e->VelY = 0.2 * std::sin(e->MoveFrames * KindDegToRad);
+    e->VelX = 0.2 * std::cos(2 * e->MoveFrames * RadPerDegree);
+    e->VelY = 0.2 * std::sin(e->MoveFrames * RadPerDegree);
   }
   e->MoveFrames++;
 }

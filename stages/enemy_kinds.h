@@ -8,6 +8,8 @@
 #include "core/enemy.h"
 
 // ---- skeleton kinds: Step, Death and the per-frame work after the skeleton --
+void EnemyKind0Death(Enemy* e);           // kind 0 (its step is Stage4BossPattern4)
+void DrawEnemyKind0(Enemy* e);
 void HoverFighterStep(Enemy* e);          // kind 1
 void HoverFighterDeath(Enemy* e);
 void PlaceHoverFighterExhausts(Enemy* e); // exhaust points and ExhaustAngle

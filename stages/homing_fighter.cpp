@@ -3,6 +3,7 @@
 // on until it leaves. Drawn by DrawSmallFighter.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -26,8 +27,8 @@ void HomingFighterFlight(Enemy* e) {
       e->ActionFrames++;
     }
   }
-  e->VelX = FlightSpeed * std::cos(e->Facing * KindDegToRad);
-  e->VelY = FlightSpeed * std::sin(e->Facing * KindDegToRad);
+  e->VelX = FlightSpeed * std::cos(e->Facing * RadPerDegree);
+  e->VelY = FlightSpeed * std::sin(e->Facing * RadPerDegree);
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void HomingFighterDeath(Enemy* e) {
   FireRevengeShot(e);
   SpawnEffect(e->KilledInBurst ? 22 : 21, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisRing(e);
-  PlayKindSound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   FinishDeath(e);
 }
 

@@ -3,6 +3,7 @@
 // exhaust points and its drawing serve the HomingFighter as well.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -72,8 +73,8 @@ void HoverFighterStep(Enemy* e) {
   }
   if (e->MoveStep == 30) {
     e->Facing = TurnFacingToward(e->Facing, 270, FighterTurn);
-    e->VelX = 4 * std::cos(e->Facing * KindDegToRad);
-    e->VelY = 4 * std::sin(e->Facing * KindDegToRad);
+    e->VelX = 4 * std::cos(e->Facing * RadPerDegree);
+    e->VelY = 4 * std::sin(e->Facing * RadPerDegree);
   }
 }
 
@@ -86,16 +87,16 @@ void HoverFighterDeath(Enemy* e) {
   DropSingleItem(e);
   SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
   SpawnDebrisRing(e);
-  PlayKindSound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   FinishDeath(e);
 }
 
 void PlaceHoverFighterExhausts(Enemy* e) {
   const int x = 180 + SnapDown15(e->Facing);
-  e->PartX[0] = e->PosX + 24 * std::cos((x + 40) * KindDegToRad);
-  e->PartY[0] = e->PosY + 16 * std::sin((x + 40) * KindDegToRad);
-  e->PartX[1] = e->PosX + 24 * std::cos((x - 40) * KindDegToRad);
-  e->PartY[1] = e->PosY + 16 * std::sin((x - 40) * KindDegToRad);
+  e->PartX[0] = e->PosX + 24 * std::cos((x + 40) * RadPerDegree);
+  e->PartY[0] = e->PosY + 16 * std::sin((x + 40) * RadPerDegree);
+  e->PartX[1] = e->PosX + 24 * std::cos((x - 40) * RadPerDegree);
+  e->PartY[1] = e->PosY + 16 * std::sin((x - 40) * RadPerDegree);
   e->ExhaustAngle = x;
 }
 
@@ -111,11 +112,11 @@ void DrawSmallFighter(Enemy* e) {
   const int flame = ImageOf(PicBack_fire, (e->AnimationCounter / 2) % 2);
   SetBlendMode(BlendAlpha, 200);
   DrawImageRotated(TruncToInt(e->PartX[0]), TruncToInt(e->PartY[0]), 0.5,
-                   (e->ExhaustAngle + 40) * KindPi / 180, flame, 1);
+                   (e->ExhaustAngle + 40) * FloatPi / 180, flame, 1);
   SetBlendMode(BlendAlpha, 255);
   SetBlendMode(BlendAlpha, 200);
   DrawImageRotated(TruncToInt(e->PartX[1]), TruncToInt(e->PartY[1]), 0.5,
-                   (e->ExhaustAngle - 40) * KindPi / 180, flame, 1);
+                   (e->ExhaustAngle - 40) * FloatPi / 180, flame, 1);
   SetBlendMode(BlendAlpha, 255);
   DrawEnemySprite(ImageOf(PicEmy001, k), e->TintState, e->PosX, e->PosY, 1.0, 0, 255);
   e->AnimationCounter++;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -13,7 +14,6 @@
 #include "core/resources.h"
 #include "core/stage_state.h"
 #include "core/sweep.h"
-#include "core/config_file.h"
 #include "platform/platform.h"
 
 int TruncToInt(double v) {
@@ -71,30 +71,6 @@ double TurnWholeDegrees(double facing, double target) {
   return TruncToInt(TurnFacingToward(facing, target, 2));
 }
 
-int RandomSpread(int n) {
-  if (n == 0) return 0;
-  int r = RandomUpTo(n);
-  r -= RandomUpTo(n);
-  return r;
-}
-
-void ResetPatternWork(Enemy* e) {
-  e->PatternCounter = 0;
-  for (int i = 0; i < 16; i++) {
-    e->SlotCounterA[i] = 0;
-    e->SlotCounterB[i] = 0;
-    e->SlotCounterC[i] = 0;
-    e->SlotCounterD[i] = 0;
-    e->SlotAngle[i] = 0.0;
-  }
-}
-
-void PlayEnemyShotSound() {
-  if (Config[ConfigEnemyShotSe] != 0) PlayKindSound(SoundEShot);
-}
-
-void PlayKindSound(int soundId) { PlaySoundHandle(SoundHandles[soundId], 1, 1); }
-
 void FireFan(int type, Enemy* owner, double x, double y, double centre, int n, double spacing,
              double speed) {
   if (n <= 1) {
@@ -115,47 +91,12 @@ void FireRing(int type, Enemy* owner, double x, double y, double around, int n, 
   }
 }
 
-void AddSingleItem(int itemKind, double x, double y) {
-  Item item;
-  std::memset(static_cast<void*>(&item), 0, sizeof item);
-  item.Alive = 1;
-  item.Kind = itemKind;
-  item.Width = 80;
-  item.Height = 80;
-  item.PosX = x;
-  item.PosY = y;
-  item.BoxLeft = x - 40;
-  item.BoxRight = x + 40;
-  item.BoxTop = y - 40;
-  item.BoxBottom = y + 40;
-  item.Angle = 90.0;
-  item.VelX = std::cos(1.5707963146269321) * 1.0;
-  item.VelY = std::sin(1.5707963146269321) * 1.0;
-  item.Scale = 1.0;
-  AddItem(&item);
-}
-
 void DropSingleItem(Enemy* e) { AddSingleItem(ItemMedal, e->PosX, e->PosY); }
 
-void SpawnDebrisRing(Enemy* e) {
-  const int base = RandomUpTo(120);
-  for (int k = 0; k < 360; k += 120) {
-    const int a = RandomUpTo(40);
-    const int b = RandomUpTo(30);
-    SpawnEffect(19, e->PosX, e->PosY, k + b + base, a / 10.0 + 0.5);
-  }
-}
+void SpawnDebrisRing(Enemy* e) { SpawnDebrisBurst(e->PosX, e->PosY, 0, 0); }
 
 void SpawnDebrisField(Enemy* e, int pieces) {
-  const int h = std::abs(e->Height / 2);
-  const int w = std::abs(e->Width / 2);
-  for (int i = 0; i < pieces; i++) {
-    const int a = RandomUpTo(20);
-    const int b = RandomUpTo(360);
-    const int dy = RandomSpread(h);
-    const int dx = RandomSpread(w);
-    SpawnValueEffect(19, 1, 0, e->PosX + dx, e->PosY + dy, b, a * 0.25);
-  }
+  for (int i = 0; i < pieces; i++) SpawnDebrisPiece(e->PosX, e->PosY, e->Width / 2, e->Height / 2);
 }
 
 namespace {
@@ -199,32 +140,20 @@ void FireRevengeShot(Enemy* e) {
   SpawnEnemyBullet(row->BulletType, nullptr, e->PosX, e->PosY, angle, speed, 0, 0);
 }
 
-void SpawnDeathBurst(Enemy* e, int blast, double x, double y, int divisor) {
-  const int dx = RandomSpread(std::abs(e->Width / 2 - 40));
-  const int dy = RandomSpread(std::abs(e->Height / 2 - 30));
-  SpawnEffect(blast, x + dx, y + dy, 90, 1.0);
-  PlayKindSound(SoundExplo);
-  const int base = RandomUpTo(120);
-  for (int k = 0; k < 360; k += 120) {
-    const int a = RandomUpTo(40);
-    const int b = RandomUpTo(30);
-    const int ddy = RandomSpread(std::abs(e->Height / divisor));
-    const int ddx = RandomSpread(std::abs(e->Width / divisor));
-    SpawnEffect(19, x + ddx, y + ddy, k + b + base, a / 10.0 + 0.5);
-  }
-}
-
 void FinishDeath(Enemy* e) {
   ApplyScoreRule(e);
   ClearEnemy(e);
 }
 
-void RunLargeDeath(Enemy* e, const LargeDeathRow& row) {
+int RunLargeDeath(Enemy* e, const LargeDeathRow& row) {
   const int f = e->MoveFrames;
   const int blast = e->KilledInBurst ? 25 : 24;
-  e->VelX = 0;
-  e->VelY = row.FallWithGround ? StageState.ScrollSpeed : row.DyingVelY;
-  e->TintState = 2;
+  const double cy = e->PosY - row.BurnHeight;
+  if (row.Motion != DyingKeepsMotion) {
+    e->VelX = 0;
+    e->VelY = row.Motion == DyingFallsWithGround ? StageState.ScrollSpeed : row.DyingVelY;
+    e->TintState = 2;
+  }
   e->ShotCollisionMode = CollideNothing;
   if (f == 0) {
     SweepRecord sweep;
@@ -234,20 +163,25 @@ void RunLargeDeath(Enemy* e, const LargeDeathRow& row) {
     AddSweep(&sweep);
   }
   if (f % 5 == 0 && f < row.ExplosionsUntil) {
-    SpawnDeathBurst(e, blast, e->PosX, e->PosY, 4);
+    SpawnDeathBurst(e, blast, e->PosX, cy, row.DebrisDivisor);
   }
   if (f == row.EndFrame) {
-    DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+    DropOwnItems(e);
     for (int t = 0; t <= 320; t += 40) {
-      SpawnEffect(blast, e->PosX + 90 * std::cos(t * KindDegToRad),
-                  e->PosY + 90 * std::sin(t * KindDegToRad), t, 1.0);
+      SpawnEffect(blast, e->PosX + 90 * std::cos(t * RadPerDegree),
+                  cy + 90 * std::sin(t * RadPerDegree), t, 1.0);
     }
     SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
-    SpawnDebrisField(e, 60);
+    for (int i = 0; i < 60; i++) SpawnDebrisPiece(e->PosX, cy, e->Width / 2, e->Height / 2);
     if (row.SpawnChildren != nullptr) row.SpawnChildren(e);
-    PlayKindSound(SoundExplo);
-    FinishDeath(e);
-    return;
+    PlaySoundEffect(SoundExplo);
+    if (!row.LeavesWreck) {
+      FinishDeath(e);
+      return f + 1;
+    }
+    ApplyScoreRule(e);
+    e->Phase = 3;
   }
   e->MoveFrames = f + 1;
+  return e->MoveFrames;
 }

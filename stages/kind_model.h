@@ -4,12 +4,11 @@
 // death sequence of the big stage-1 units.
 #pragma once
 
+#include "core/angles.h"
 #include "core/enemy.h"
-
-// Degrees to radians with the single-precision pi/180 held as a double.
-constexpr double KindDegToRad = 0.01745329238474369;
-// The single-precision pi the drawing turns pictures with.
-constexpr double KindPi = 3.1415927410125732;
+#include "core/enemy_debris.h"
+#include "core/enemy_patterns.h"
+#include "core/item.h"
 
 // trunc(v) as an int, with values beyond the int range held at its ends (NaN 0).
 int TruncToInt(double v);
@@ -19,8 +18,8 @@ int SnapDown15(double angle);
 // -90 is the frame that shows 270).
 int WrapFrame(int frame, int frames);
 
-// Difficulty columns of the kinds' tables: ORIGINAL and ACCEL share one.
-enum { ModeHeaven = 0, ModeOriginal = 1, ModeHell = 2 };
+// The difficulty column of the three-column tables (ModeHeaven, ModeOriginal,
+// ModeHell): ORIGINAL and ACCEL share one.
 int ModeColumn();
 // s = StageNumber as the fighters' formulas read it.
 int KindStageNumber();
@@ -37,25 +36,12 @@ double TurnFacingToward(double facing, double target, double step);
 // or -2 for a frame).
 double TurnWholeDegrees(double facing, double target);
 
-// RandomUpTo(n) - RandomUpTo(n), drawn in that order; 0 without a draw for n 0.
-int RandomSpread(int n);
-
-// Zeroes PatternCounter, the four slot arrays and SlotAngle (step numbers and
-// frame counters stay).
-void ResetPatternWork(Enemy* e);
-// The enemy-shot sound, only while the ENEMY SHOT SE setting is on.
-void PlayEnemyShotSound();
-// PlaySoundHandle on the handle of a SoundId.
-void PlayKindSound(int soundId);
-
 // n bullets centred on `centre`, `spacing` degrees apart, lowest angle first.
 void FireFan(int type, Enemy* owner, double x, double y, double centre, int n, double spacing,
              double speed);
 // n bullets at around + 360k/n for k = 1..n, in that order.
 void FireRing(int type, Enemy* owner, double x, double y, double around, int n, double speed);
 
-// An item of the given ItemKind made as a drop of one item makes it, at (x, y).
-void AddSingleItem(int itemKind, double x, double y);
 // The single medal of a small kind's death, at its centre.
 void DropSingleItem(Enemy* e);
 
@@ -63,11 +49,6 @@ void DropSingleItem(Enemy* e);
 void SpawnDebrisRing(Enemy* e);
 // `pieces` debris spread over the enemy's size, as the turret's death makes them.
 void SpawnDebrisField(Enemy* e, int pieces);
-// One beat of a large unit's death: a blast of type `blast` near (x, y) within
-// the unit's size less its margins, the explosion sound, and three pieces of
-// debris spread over 1/`divisor` of its size. Draw order: blast x, blast y,
-// then per piece speed, angle, y, x.
-void SpawnDeathBurst(Enemy* e, int blast, double x, double y, int divisor);
 
 // The RevengeShot of the kind's row (kinds 4, 7, 8, 19): in HELL, not killed
 // in the burst, and with the ship far enough from the centre.
@@ -76,13 +57,23 @@ void FireRevengeShot(Enemy* e);
 // The end of every death: the score rule and ClearEnemy.
 void FinishDeath(Enemy* e);
 
-// The multi-frame death of kinds 5 and 9 (and the big units that share it).
+// The multi-frame death of the large units: kinds 5, 9, 10, 14, 22, 23 and the
+// large aircraft of stages 4 and 5.
+enum DyingMotion {
+  DyingFallsWithGround,   // still on the ground: VelY ScrollSpeed, tinted
+  DyingSinks,             // VelY DyingVelY, tinted
+  DyingKeepsMotion,       // velocity and tint left to the kind
+};
 struct LargeDeathRow {
   int Kind;
-  bool FallWithGround;   // VelY ScrollSpeed while dying, else DyingVelY
+  DyingMotion Motion;
   double DyingVelY;
   int ExplosionsUntil;   // explosions while f is below this
   int EndFrame;
+  int DebrisDivisor;     // the explosions' debris spread over 1/this of the size
+  double BurnHeight;     // the explosions, the ring and the debris centre this far up
+  bool LeavesWreck;      // the end leaves the record in phase 3 instead of ending it
   void (*SpawnChildren)(Enemy* e);
 };
-void RunLargeDeath(Enemy* e, const LargeDeathRow& row);
+// One frame of the death; returns the frame count after this frame.
+int RunLargeDeath(Enemy* e, const LargeDeathRow& row);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -12,11 +13,6 @@
 #include "core/sweep.h"
 #include "platform/platform.h"
 #include "stages/kind_model.h"
-
-int AircraftMode() {
-  if (DifficultyMode >= 0 && DifficultyMode <= 3) return DifficultyMode;
-  return 1;
-}
 
 void RunEntryGlide(Enemy* e, double start, double step) {
   if (e->MoveStep == 0) {
@@ -32,7 +28,7 @@ void RunEntryGlide(Enemy* e, double start, double step) {
 }
 
 void RunSwayDrift(Enemy* e) {
-  const double t = e->ActionFrames2 * KindDegToRad;
+  const double t = e->ActionFrames2 * RadPerDegree;
   e->VelX = 0.3 * std::cos(t);
   e->VelY = 0.2 * std::sin(t);
   e->ActionFrames2++;
@@ -44,7 +40,7 @@ void RunAircraftMove(Enemy* e) {
     case AircraftGlide: RunEntryGlide(e, 8.5, 0.2); break;
     case AircraftSway: RunSwayDrift(e); break;
     case AircraftClimb:
-      e->VelX = 0.3 * std::cos(e->ActionFrames2 * KindDegToRad);
+      e->VelX = 0.3 * std::cos(e->ActionFrames2 * RadPerDegree);
       e->VelY = -1.0;
       e->ActionFrames2++;
       break;
@@ -52,35 +48,11 @@ void RunAircraftMove(Enemy* e) {
   }
 }
 
-int EnemyDeathShared(Enemy* e) {
-  const int f = e->MoveFrames;
-  const int blast = e->KilledInBurst ? 25 : 24;
-  e->ShotCollisionMode = CollideNothing;
-  if (f == 0) {
-    SweepRecord sweep;
-    ResetSweep(&sweep);
-    sweep.Active = 1;
-    sweep.Kind = SweepDeathCancel;
-    AddSweep(&sweep);
-  }
-  if (f % 5 == 0 && f < 60) {
-    SpawnDeathBurst(e, blast, e->PosX, e->PosY, 4);
-  }
-  if (f == 100) {
-    DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
-    for (int a = 0; a <= 320; a += 40) {
-      SpawnEffect(blast, e->PosX + 90 * std::cos(a * KindDegToRad),
-                  e->PosY + 90 * std::sin(a * KindDegToRad), a, 1.0);
-    }
-    SpawnEffect(blast, e->PosX, e->PosY, 90, 1.0);
-    SpawnDebrisField(e, 60);
-    PlayKindSound(SoundExplo);
-    FinishDeath(e);
-    return f + 1;
-  }
-  e->MoveFrames = f + 1;
-  return e->MoveFrames;
-}
+namespace {
+const LargeDeathRow AircraftDeath = {0, DyingKeepsMotion, 0.0, 60, 100, 4, 0.0, false, nullptr};
+}  // namespace
+
+int EnemyDeathShared(Enemy* e) { return RunLargeDeath(e, AircraftDeath); }
 
 void DrawAircraftBody(Enemy* e, int body, int shadow, double flameY, double flameAngle) {
   SetBlendMode(BlendAlpha, 155);

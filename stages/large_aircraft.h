@@ -19,9 +19,5 @@ void RunAircraftMove(Enemy* e);
 // The record is cleared on frame 100.
 int EnemyDeathShared(Enemy* e);
 
-// The 4-column difficulty index (HEAVEN, ORIGINAL, HELL, ACCEL) of the tables
-// that tell ACCEL apart; anything unknown reads as ORIGINAL.
-int AircraftMode();
-
 // Shadow at +80 (half size), two flames at +-40 and `flameY`, then the body.
 void DrawAircraftBody(Enemy* e, int body, int shadow, double flameY, double flameAngle);

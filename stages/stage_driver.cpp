@@ -51,7 +51,7 @@ void RunEndingRiseStage() {
       x -= RandomUpTo(180);
       SpawnEffect(24, x, y, 90, 1.0);
     }
-    if (t < 400) PlaySoundHandle(SoundHandles[SoundExplo], 1, 1);
+    if (t < 400) PlaySoundEffect(SoundExplo);
     int u = RandomUpTo(120);
     for (int j = 0; j < 3; j++) {
       int v = RandomUpTo(40);

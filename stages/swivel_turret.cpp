@@ -3,6 +3,7 @@
 // large scorch mark.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -85,19 +86,19 @@ void SwivelTurretStep(Enemy* e) {
 
 void PlaceSwivelTurretMuzzles(Enemy* e) {
   const int s = SnapDown15(e->Param1);
-  e->MuzzleX[0] = e->PosX + 60 * std::cos((s - 20) * KindDegToRad);
-  e->MuzzleY[0] = e->PosY + 60 * std::sin((s - 20) * KindDegToRad);
-  e->MuzzleX[1] = e->PosX + 60 * std::cos((s + 20) * KindDegToRad);
-  e->MuzzleY[1] = e->PosY + 60 * std::sin((s + 20) * KindDegToRad);
+  e->MuzzleX[0] = e->PosX + 60 * std::cos((s - 20) * RadPerDegree);
+  e->MuzzleY[0] = e->PosY + 60 * std::sin((s - 20) * RadPerDegree);
+  e->MuzzleX[1] = e->PosX + 60 * std::cos((s + 20) * RadPerDegree);
+  e->MuzzleY[1] = e->PosY + 60 * std::sin((s + 20) * RadPerDegree);
 }
 
 void SwivelTurretDeath(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
   SpawnEnemy(320, e->PosX - 140, e->PosY + 40);
   SpawnEnemy(311, e->PosX - 140, e->PosY + 40);
   SpawnDebrisField(e, 20);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 

@@ -1,5 +1,6 @@
 // TripleGunship (kind 2): flies in from above, brakes, and sinks slowly while
 // its three guns fire aimed bursts.
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
@@ -48,9 +49,9 @@ void RunGunshipBurst(Enemy* e, const GunshipBurstRow& row) {
 }
 
 void TripleGunshipDeath(Enemy* e) {
-  DropItems(e, e->ItemCount < 0 ? 0u : static_cast<unsigned>(e->ItemCount));
+  DropOwnItems(e);
   SpawnEffect(e->KilledInBurst ? 25 : 24, e->PosX, e->PosY, 90, 1.0);
-  PlayKindSound(SoundExplo);
+  PlaySoundEffect(SoundExplo);
   FinishDeath(e);
 }
 
@@ -101,8 +102,8 @@ void UpdateTripleGunship(Enemy* e) {
 void DrawTripleGunship(Enemy* e) {
   const int flame = ImageOf(PicEmy_st1boss_fire, (e->AnimationCounter / 2) % 2);
   SetBlendMode(BlendAlpha, 255);
-  DrawImageRotated(TruncToInt(e->PosX - 20), TruncToInt(e->PosY - 40), 0.5, KindPi, flame, 1);
-  DrawImageRotated(TruncToInt(e->PosX + 20), TruncToInt(e->PosY - 40), 0.5, KindPi, flame, 1);
+  DrawImageRotated(TruncToInt(e->PosX - 20), TruncToInt(e->PosY - 40), 0.5, FloatPi, flame, 1);
+  DrawImageRotated(TruncToInt(e->PosX + 20), TruncToInt(e->PosY - 40), 0.5, FloatPi, flame, 1);
   if (KindStageNumber() == 4) {
     DrawEnemySprite(ImageOf(PicEmy002_2), e->TintState, e->PosX, e->PosY + 80, 0.5, 0, 155);
   }

@@ -3,6 +3,7 @@
 // shots. Sent in waves by the FormationSpawner.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
@@ -143,8 +144,8 @@ void FireTurretUnit(Enemy* e) {
 
 void TurretUnitMove(Enemy* e) {
   RunRoute(e, TruncToInt(e->Param1));
-  e->VelX = e->MoveSpeed * std::cos(e->Facing * KindDegToRad);
-  e->VelY = e->MoveSpeed * std::sin(e->Facing * KindDegToRad) + StageState.ScrollSpeed;
+  e->VelX = e->MoveSpeed * std::cos(e->Facing * RadPerDegree);
+  e->VelY = e->MoveSpeed * std::sin(e->Facing * RadPerDegree) + StageState.ScrollSpeed;
   e->MoveFrames++;
 }
 
@@ -153,7 +154,7 @@ void TurretUnitDeath(Enemy* e) {
   SpawnEffect(e->KilledInBurst ? 22 : 21, e->PosX, e->PosY, 90, 1.0);
   SpawnEnemy(310, e->PosX - 140, e->PosY);
   RandomUpTo(120);   // drawn for debris the unit never spawns; the draw keeps the sequence
-  PlayKindSound(SoundEbaku3);
+  PlaySoundEffect(SoundEbaku3);
   FireRevengeShot(e);
   FinishDeath(e);
 }
@@ -163,8 +164,8 @@ void UpdateTurretUnit(Enemy* e) {
   if (!e->Alive) return;
   e->SlotAngle[0] = TurnWholeDegrees(e->SlotAngle[0], AngleToPlayer(e->PosX, e->PosY));
   e->SlotAngle[1] = SnapAngle(24, e->SlotAngle[0]);
-  e->MuzzleX[0] = e->PosX + 24 * std::cos(e->SlotAngle[1] * KindDegToRad);
-  e->MuzzleY[0] = e->PosY + 24 * std::sin(e->SlotAngle[1] * KindDegToRad);
+  e->MuzzleX[0] = e->PosX + 24 * std::cos(e->SlotAngle[1] * RadPerDegree);
+  e->MuzzleY[0] = e->PosY + 24 * std::sin(e->SlotAngle[1] * RadPerDegree);
   if (e->Phase == PhaseActive) FireTurretUnit(e);
 }
 

@@ -272,8 +272,8 @@ TEST_F(Stage5Boss, OrbRingTurnsBothWaysAndVolleysAreOffsetBy17) {
     UpdateOrbRing(b);
   }
   // After 11 updates: R 22, rc 10 / -10 when placed.
-  const double ra = std::atan2(a->PartY[0] - a->PosY, a->PartX[0] - a->PosX) / BossDegToRad;
-  const double rb = std::atan2(b->PartY[0] - b->PosY, b->PartX[0] - b->PosX) / BossDegToRad;
+  const double ra = std::atan2(a->PartY[0] - a->PosY, a->PartX[0] - a->PosX) / RadPerDegree;
+  const double rb = std::atan2(b->PartY[0] - b->PosY, b->PartX[0] - b->PosX) / RadPerDegree;
   EXPECT_NEAR(ra, 7.0, 1e-3);
   EXPECT_NEAR(rb, 17.0 - 7.0, 1e-3);
   EXPECT_NEAR(std::hypot(a->PartX[0] - a->PosX, a->PartY[0] - a->PosY), 22.0, 1e-6);

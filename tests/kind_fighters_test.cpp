@@ -117,7 +117,7 @@ TEST_F(KindFighterTest, HomingFighterSteersFor181FramesThenFliesStraight) {
   PlaceShip(140, 470);
   Frames(5);
   EXPECT_EQ(e->Facing, facing);
-  EXPECT_DOUBLE_EQ(e->VelX, 4 * std::cos(facing * KindDegToRad));
+  EXPECT_DOUBLE_EQ(e->VelX, 4 * std::cos(facing * RadPerDegree));
 }
 
 TEST_F(KindFighterTest, ExhaustPointsFollowTheSnappedHeading) {
@@ -126,9 +126,9 @@ TEST_F(KindFighterTest, ExhaustPointsFollowTheSnappedHeading) {
   e->Facing = 104;   // snapped to 90: exhausts around 270
   PlaceHoverFighterExhausts(e);
   EXPECT_EQ(e->ExhaustAngle, 270);
-  EXPECT_DOUBLE_EQ(e->PartX[0], e->PosX + 24 * std::cos(310 * KindDegToRad));
-  EXPECT_DOUBLE_EQ(e->PartY[0], e->PosY + 16 * std::sin(310 * KindDegToRad));
-  EXPECT_DOUBLE_EQ(e->PartX[1], e->PosX + 24 * std::cos(230 * KindDegToRad));
+  EXPECT_DOUBLE_EQ(e->PartX[0], e->PosX + 24 * std::cos(310 * RadPerDegree));
+  EXPECT_DOUBLE_EQ(e->PartY[0], e->PosY + 16 * std::sin(310 * RadPerDegree));
+  EXPECT_DOUBLE_EQ(e->PartX[1], e->PosX + 24 * std::cos(230 * RadPerDegree));
 }
 
 // Kind 19 flies straight 30 frames at 190 (from the right) or -10 (from the

@@ -149,7 +149,7 @@ TEST_F(KindFormationTest, RoutesSetTheirHeadingsStepByStep) {
       Frames(s.Frame - f);
       f = s.Frame;
       EXPECT_EQ(e->Facing, s.Facing) << "frame " << f;
-      EXPECT_DOUBLE_EQ(e->VelX, std::cos(s.Facing * KindDegToRad));
+      EXPECT_DOUBLE_EQ(e->VelX, std::cos(s.Facing * RadPerDegree));
     }
   }
 }
@@ -207,7 +207,7 @@ TEST_F(KindFormationTest, TurretUnitFiresAtItsModesIntervalAlong24Directions) {
     }
     // The first shot: 60.46 degrees to the ship, turned to 60, snapped to 60.
     EXPECT_EQ(log[1][0].Angle, 60.0);
-    EXPECT_DOUBLE_EQ(log[1][0].X, 150 + 24 * std::cos(60 * KindDegToRad));
+    EXPECT_DOUBLE_EQ(log[1][0].X, 150 + 24 * std::cos(60 * RadPerDegree));
     EXPECT_EQ(e->SlotAngle[1], SnapAngle(24, e->SlotAngle[0]));
   }
   BurstActive = 0;

@@ -192,7 +192,7 @@ TEST_F(KindGroundObjectTest, BackdropRisesSinksRisesAndClimbsAway) {
   // Its first update is the stage's frame 0, so update n + 1 is frame n.
   Frames(6400);   // frames 0 to 6399
   EXPECT_EQ(b->VelY, -0.1);
-  EXPECT_DOUBLE_EQ(b->VelX, 0.2 * std::sin(3 * 6399 * KindDegToRad));
+  EXPECT_DOUBLE_EQ(b->VelX, 0.2 * std::sin(3 * 6399 * RadPerDegree));
   Frame();   // 6400
   EXPECT_EQ(b->VelY, 0.1);
   Frames(5599);   // to 11999

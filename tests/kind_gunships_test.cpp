@@ -131,7 +131,7 @@ TEST_F(KindGunshipTest, EnemyKind4Below280HoldsItsCountersButTurnsAndScrolls) {
   EXPECT_DOUBLE_EQ(e->PosY, 285 + 40 * 0.5);
   EXPECT_EQ(e->SlotAngle[0], std::trunc(AngleToPlayer(e->PosX, e->PosY - 0.5)));
   const int s = SnapDown15(e->SlotAngle[0]);
-  EXPECT_DOUBLE_EQ(e->MuzzleX[0], e->PosX + 16 * std::cos(s * KindDegToRad));
+  EXPECT_DOUBLE_EQ(e->MuzzleX[0], e->PosX + 16 * std::cos(s * RadPerDegree));
 }
 
 TEST_F(KindGunshipTest, EnemyKind4CycleShortensWhenTheBurstStartsMidCycle) {

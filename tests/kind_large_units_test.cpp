@@ -21,7 +21,7 @@ TEST_F(KindLargeUnitTest, EnemyKind5DrivesInThenRingsFromAlternatingTurrets) {
   Enemy* e = Spawn(5, 10, 150, 0);   // drives to the right
   Frame();
   EXPECT_EQ(e->Presence, 1);         // on screen from its first frame
-  EXPECT_DOUBLE_EQ(e->VelX, 1.5 * std::cos(330 * KindDegToRad));
+  EXPECT_DOUBLE_EQ(e->VelX, 1.5 * std::cos(330 * RadPerDegree));
   std::map<int, double> muzzle0, muzzle1;   // x of the muzzles before each frame
   std::map<int, std::vector<Shot>> log = FireLog(251, 2, [&](int f) {
     muzzle0[f] = e->MuzzleX[0];

@@ -102,7 +102,7 @@ TEST_F(KindSwivelTurretTest, BulletsLeaveFromTheMuzzlesOfThePreviousFrame) {
   // The muzzle moved on with the ground since.
   EXPECT_NE(e->MuzzleY[0], my);
   EXPECT_EQ(e->Param1, 89.0);
-  EXPECT_DOUBLE_EQ(e->MuzzleX[0], e->PosX + 60 * std::cos(55 * KindDegToRad));
+  EXPECT_DOUBLE_EQ(e->MuzzleX[0], e->PosX + 60 * std::cos(55 * RadPerDegree));
 }
 
 TEST_F(KindSwivelTurretTest, NeverFiresBelow280OrOutsideThePlayFieldButKeepsTurning) {
@@ -124,7 +124,7 @@ TEST_F(KindSwivelTurretTest, TurningPast0StoresMinus1ThenGoesOnFrom359) {
   PlaceShip(100, 190);   // about 182.6 degrees: the short way crosses 0
   Frame();
   EXPECT_EQ(e->Param1, -1.0);
-  EXPECT_DOUBLE_EQ(e->MuzzleX[0], e->PosX + 60 * std::cos(-20 * KindDegToRad));
+  EXPECT_DOUBLE_EQ(e->MuzzleX[0], e->PosX + 60 * std::cos(-20 * RadPerDegree));
   Frame();
   EXPECT_EQ(e->Param1, 357.0);
 }

@@ -147,7 +147,7 @@ TEST_F(KindslateTest, EnemyKind26AimsFiresFiveSlotsRestsAndNeverFiresLow) {
 
 TEST_F(KindslateTest, EnemyKind27FiresAlongTheSnappedTurret) {
   SetMode(0);
-  const double a = 44 * KindDegToRad;
+  const double a = 44 * RadPerDegree;
   PlaceShip(320 + 150 * std::cos(a), 100 + 150 * std::sin(a));
   Spawn(27, 320, 100, 99);   // no route: it stands
   auto log = FireLog(300);

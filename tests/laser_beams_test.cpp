@@ -404,7 +404,7 @@ TEST_F(LaserDrawTest, FreeShotsAreTurnedByTheirHeadingAndSparksHideOnTheShipSele
     s->Scale = 0.5;
     ClearScreen();
     DrawPlayerShot(s);
-    const double dx = std::cos(c.Angle * ShotDegToRad), dy = std::sin(c.Angle * ShotDegToRad);
+    const double dx = std::cos(c.Angle * RadPerDegree), dy = std::sin(c.Angle * RadPerDegree);
     EXPECT_EQ(ReadScreenPixel(200 + static_cast<int>(std::lround(9 * dx)),
                               200 + static_cast<int>(std::lround(9 * dy))), c.Along);
     EXPECT_EQ(ReadScreenPixel(200 + static_cast<int>(std::lround(9 * dy)),

@@ -217,8 +217,8 @@ TEST_F(ShotWorld, TurningKindsBendTowardStraightUpTwoDegreesAFrame) {
   ResetShotWorld();
   PlayerShot* s = Shoot(26, 320, 240, 0, 10);
   MovePlayerShot(s);
-  EXPECT_DOUBLE_EQ(s->VelX, std::cos(-2 * ShotDegToRad) * 10);
-  EXPECT_DOUBLE_EQ(s->VelY, std::sin(-2 * ShotDegToRad) * 10);
+  EXPECT_DOUBLE_EQ(s->VelX, std::cos(-2 * RadPerDegree) * 10);
+  EXPECT_DOUBLE_EQ(s->VelY, std::sin(-2 * RadPerDegree) * 10);
 }
 
 TEST_F(ShotWorld, KindSevenRisesHangsThenEndsAfterItsSpin) {

@@ -215,7 +215,7 @@ TEST_F(Stage2AircraftTest, ChainEmitterReleasesFifteenFightersAndGoesOnTheLast) 
       Enemy* fighter = LastSpawnedEnemy();
       EXPECT_EQ(fighter->Kind, 19);
       // From the left: the heading -10 is taken as 350 for the velocity.
-      EXPECT_DOUBLE_EQ(fighter->PosX, 100 + 9 * std::cos(350 * KindDegToRad));
+      EXPECT_DOUBLE_EQ(fighter->PosX, 100 + 9 * std::cos(350 * RadPerDegree));
       releases.push_back(f);
       sides.push_back(fighter->Param1);
       places.push_back(fighter->Param2);
@@ -242,7 +242,7 @@ TEST_F(Stage2AircraftTest, EnemyKind19TurnsThroughDownAndFiresOnARipple) {
   EXPECT_EQ(left->Facing, 193);
   Frames(10);
   EXPECT_EQ(right->Facing, -13);
-  EXPECT_NEAR(right->VelX, 9 * std::cos(-13 * KindDegToRad), 1e-12);
+  EXPECT_NEAR(right->VelX, 9 * std::cos(-13 * RadPerDegree), 1e-12);
   ClearEnemies();
   ClearOutputs();
 

@@ -158,7 +158,7 @@ TEST_F(Stage2LargeUnitTest, EnemyKind14BrakesSwaysFiresAndLeavesAfter800Frames) 
   std::map<int, double> y;
   std::map<int, std::vector<Shot>> log = FireLog(860, 1, [&](int f) { y[f] = e->PosY; });
   // Braking from 10 by 0.25 takes 40 frames; the 40th already sways.
-  EXPECT_DOUBLE_EQ(y[41], -120 + 0.25 * (40 * 39 / 2) + 0.2 * std::sin(39 * KindDegToRad));
+  EXPECT_DOUBLE_EQ(y[41], -120 + 0.25 * (40 * 39 / 2) + 0.2 * std::sin(39 * RadPerDegree));
   EXPECT_EQ(e->MoveStep, 30);
   EXPECT_EQ(e->VelY, -2.0);
   // Streams on every third call from the first sway frame, fans from call 121.
@@ -188,7 +188,7 @@ TEST_F(Stage2LargeUnitTest, EnemyKind14StreamsSweepAndNoseFansKeepTheirFirstAim)
   }
   ASSERT_EQ(calls[0].size(), 4u);
   EXPECT_DOUBLE_EQ(calls[0][0].Angle, 90);
-  EXPECT_DOUBLE_EQ(calls[0][1].Angle, 90 + 50 * std::sin(90 * KindDegToRad));
+  EXPECT_DOUBLE_EQ(calls[0][1].Angle, 90 + 50 * std::sin(90 * RadPerDegree));
   EXPECT_DOUBLE_EQ(calls[0][2].Speed, 2.8);
   EXPECT_EQ(calls[0][0].X, 400);
   EXPECT_EQ(calls[0][1].X, 240);
@@ -216,7 +216,7 @@ TEST_F(Stage2LargeUnitTest, EnemyKind14StreamsSweepAndNoseFansKeepTheirFirstAim)
   }
   ASSERT_EQ(second.size(), 14u);
   EXPECT_NEAR(second[10].Angle, nose[3].Angle, 1e-9);
-  EXPECT_NEAR(second[8].Angle - second[7].Angle, 16 - 15 * std::cos(15 * KindDegToRad), 1e-9);
+  EXPECT_NEAR(second[8].Angle - second[7].Angle, 16 - 15 * std::cos(15 * RadPerDegree), 1e-9);
 }
 
 TEST_F(Stage2LargeUnitTest, EnemyKind14DiesSlowlyAndLeavesNothingOnTheGround) {

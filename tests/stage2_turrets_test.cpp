@@ -133,7 +133,7 @@ TEST_F(Stage2TurretTest, EnemyKind12DriftsFiresAndScattersEighteenItems) {
   std::vector<const Item*> items = Items();
   ASSERT_EQ(items.size(), 18u);
   for (int i = 0; i < 18; i++) {
-    const double a = 20 * i * KindDegToRad;
+    const double a = 20 * i * RadPerDegree;
     EXPECT_NEAR(items[i]->PosX, x + 80 * std::cos(a), 1e-9);
     EXPECT_NEAR(items[i]->PosY, y + 80 * std::sin(a), 1e-9);
     EXPECT_NEAR(items[i]->BoxRight - items[i]->BoxLeft, 80, 1e-9);

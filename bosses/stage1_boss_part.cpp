@@ -5,6 +5,7 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/stage1_boss.h"
+#include "core/angles.h"
 #include "core/enemy_aim.h"
 #include "core/game_state.h"
 
@@ -20,8 +21,8 @@ void PlaceRing(Enemy* e) {
   const double turn = e->WorkValue[8];
   for (int k = 0; k < Orbs; k++) {
     e->PartAngle[k] = 40 * k + 3 * s * turn;
-    e->PartX[k] = e->PosX + 120 * e->Scale * std::cos(e->PartAngle[k] * BossDegToRad);
-    e->PartY[k] = e->PosY + 40 * e->Scale * std::sin(e->PartAngle[k] * BossDegToRad);
+    e->PartX[k] = e->PosX + 120 * e->Scale * std::cos(e->PartAngle[k] * RadPerDegree);
+    e->PartY[k] = e->PosY + 40 * e->Scale * std::sin(e->PartAngle[k] * RadPerDegree);
   }
   e->WorkValue[8] += 1.0;
 }
