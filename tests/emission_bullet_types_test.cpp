@@ -61,17 +61,6 @@ int StopFrame(double v0, double d) {
   return f;
 }
 
-// Draws replayed from a saved generator state.
-struct Replay {
-  explicit Replay(const RandomState& from) {
-    GetRandomState(&keep_);
-    SetRandomState(from);
-  }
-  ~Replay() { SetRandomState(keep_); }
-  int Up(int n) { return static_cast<int>(RandomUpTo(n)); }
-  RandomState keep_;
-};
-
 struct Row {
   std::string Name;
   int Type, Mode;

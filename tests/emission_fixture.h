@@ -174,4 +174,22 @@ inline void ExpectBullets(const std::vector<Bullet>& got, const Wants& want) {
   }
 }
 
+// Draws replayed from a saved generator state; the generator is put back on
+// leaving. Each draw is its own statement, first draw first.
+struct Replay {
+  explicit Replay(const RandomState& from) {
+    GetRandomState(&keep_);
+    SetRandomState(from);
+  }
+  ~Replay() { SetRandomState(keep_); }
+  int Up(int n) { return static_cast<int>(RandomUpTo(n)); }
+  // RandomUpTo(n) - RandomUpTo(n).
+  int Rr(int n) {
+    const int a = Up(n);
+    const int b = Up(n);
+    return a - b;
+  }
+  RandomState keep_;
+};
+
 }  // namespace emission_test

@@ -20,21 +20,6 @@ std::function<bool(const Bullet&)> OfType(int type) {
   return [type](const Bullet& b) { return b.Type == type; };
 }
 
-// RandomUpTo(n) - RandomUpTo(n), first draw first, from a saved state.
-struct Replay {
-  explicit Replay(const RandomState& from) {
-    GetRandomState(&keep_);
-    SetRandomState(from);
-  }
-  ~Replay() { SetRandomState(keep_); }
-  int Rr(int n) {
-    const int a = static_cast<int>(RandomUpTo(n));
-    const int b = static_cast<int>(RandomUpTo(n));
-    return a - b;
-  }
-  RandomState keep_;
-};
-
 struct Row {
   std::string Name;
   int Kind, Mode, Stage;

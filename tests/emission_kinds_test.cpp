@@ -451,21 +451,6 @@ void AddStage3Kinds(std::vector<Row>& rows) {
   }
 }
 
-// RandomUpTo draws from the generator as it stood before a frame.
-struct Replay {
-  explicit Replay(const RandomState& from) {
-    GetRandomState(&keep_);
-    SetRandomState(from);
-  }
-  ~Replay() { SetRandomState(keep_); }
-  int Rr(int n) {
-    const int a = static_cast<int>(RandomUpTo(n));
-    const int b = static_cast<int>(RandomUpTo(n));
-    return a - b;
-  }
-  RandomState keep_;
-};
-
 // Kinds 25 to 34: the stage-4 and stage-5 set.
 void AddStage45Kinds(std::vector<Row>& rows) {
   const int glide = FoundSpentOn(8.5, 0.2);  // kinds 25 and 28 end their glide here
