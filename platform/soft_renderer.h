@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/platform_internal.h"
 
@@ -88,6 +89,9 @@ void WithPlotter(const PlotSetup& s, Body&& body) {
   }
 }
 
+// Blends count source pixels onto d, each exactly as the plotter would.
+void BlendRow(uint32_t* d, const uint32_t* s, int count, const PlotSetup& setup);
+
 // A picture's pixel (x, y) inside its own rectangle.
 inline uint32_t PicturePixel(const PictureRecord& p, int x, int y) {
   return (*p.Pixels)[static_cast<size_t>(p.OriginY + y) * p.Stride + p.OriginX + x];
@@ -97,6 +101,27 @@ inline const uint32_t* PictureRow(const PictureRecord& p, int y) {
 }
 
 // Draws the w x h block of the picture starting at (srcX, srcY) with its top left
-// at screen (x, y), mirrored per flag; parts outside the picture or the screen are skipped.
-void BlitRegion(int x, int y, int srcX, int srcY, int w, int h, const PictureRecord& p, int trans,
-                bool turnX, bool turnY);
+// at screen (x, y), mirrored per flag; parts outside the picture, the screen or
+// the current band are skipped.
+void BlitRegion(int x, int y, int srcX, int srcY, int w, int h, const PictureRecord& p,
+                const PlotSetup& setup, bool turnX, bool turnY);
+
+// ---- the frame's draw work -----------------------------------------------------------
+// The rows [Top, Bottom) of the back buffer the running thread draws; every
+// drawing routine keeps to them.
+struct RowBand {
+  int Top = 0, Bottom = ScreenHeight;
+};
+extern thread_local RowBand CurrentBand;
+// One draw call's work, with every setting it needs taken at the call, and the
+// rows it can touch.
+struct DrawJob {
+  int Top, Bottom;
+  std::function<void()> Run;
+};
+// Runs the job at once with one render thread, or records it for FinishDraws.
+void SubmitDraw(long long top, long long bottom, std::function<void()> run);
+// Draws everything recorded; afterwards the back buffer is the whole frame.
+void FinishDraws();
+void DiscardDraws();
+void StopRenderThreads();

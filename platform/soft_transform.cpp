@@ -39,8 +39,8 @@ bool InGauge(const GaugeRange& g, double u, double v, double centreU, double cen
   return percent >= g.StartPercent && percent < g.EndPercent;
 }
 
-void DrawTransformed(int x, int y, double scale, double angle, const PictureRecord& p, int trans,
-                     bool turnX, bool turnY, const GaugeRange& gauge) {
+void DrawTransformed(int x, int y, double scale, double angle, const PictureRecord& p,
+                     const PlotSetup& setup, bool turnX, bool turnY, const GaugeRange& gauge) {
   const int w = p.Width, h = p.Height;
   // The pivot sits on the pixel corner at half the size, so scale 1 and angle 0
   // land exactly where a plain draw at (x - w / 2, y - h / 2) would.
@@ -62,9 +62,9 @@ void DrawTransformed(int x, int y, double scale, double angle, const PictureReco
   long long y0 = static_cast<long long>(std::floor(std::max(y + minY, -1.0)));
   long long y1 = static_cast<long long>(std::ceil(std::min(y + maxY, ScreenHeight + 1.0)));
   x0 = std::max(x0, 0ll);
-  y0 = std::max(y0, 0ll);
+  y0 = std::max(y0, static_cast<long long>(CurrentBand.Top));
   x1 = std::min(x1, static_cast<long long>(ScreenWidth));
-  y1 = std::min(y1, static_cast<long long>(ScreenHeight));
+  y1 = std::min(y1, static_cast<long long>(CurrentBand.Bottom));
   if (x0 >= x1 || y0 >= y1) return;
   const double inv = 1.0 / scale;
   const double stepU = inv * c, stepV = -inv * s;
@@ -74,39 +74,52 @@ void DrawTransformed(int x, int y, double scale, double angle, const PictureReco
   constexpr double One = 65536.0;
   const long long stepUf = std::llround(stepU * One), stepVf = std::llround(stepV * One);
   const long long limitU = static_cast<long long>(w) << 16, limitV = static_cast<long long>(h) << 16;
-  PlotSetup setup = MakePlotSetup(trans);
   const uint32_t* base = PictureRow(p, 0);
   const size_t stride = static_cast<size_t>(p.Stride);
-  WithPlotter(setup, [&](auto plot) {
-    for (long long py = y0; py < y1; py++) {
-      const double dy = py + 0.5 - y;
-      const double dx0 = x0 + 0.5 - x;
-      const double u0 = pivotU + inv * (c * dx0 + s * dy);
-      const double v0 = pivotV + inv * (-s * dx0 + c * dy);
-      long long lo = 0, hi = x1 - x0;
-      NarrowSpan(u0, stepU, w, &lo, &hi);
-      NarrowSpan(v0, stepV, h, &lo, &hi);
-      if (lo >= hi || !(std::fabs(u0) < 1.0e12) || !(std::fabs(v0) < 1.0e12)) continue;
-      const long long u0f = static_cast<long long>(std::floor(u0 * One));
-      const long long v0f = static_cast<long long>(std::floor(v0 * One));
-      auto inside = [&](long long t) {
-        long long uf = u0f + stepUf * t, vf = v0f + stepVf * t;
-        return uf >= 0 && uf < limitU && vf >= 0 && vf < limitV;
-      };
-      // u and v are linear in t, so the inside pixels form one run.
-      while (lo < hi && !inside(lo)) lo++;
-      while (hi > lo && !inside(hi - 1)) hi--;
-      uint32_t* row = BackBuffer.data() + static_cast<size_t>(py) * ScreenWidth + x0;
-      long long uf = u0f + stepUf * lo, vf = v0f + stepVf * lo;
-      for (long long t = lo; t < hi; t++, uf += stepUf, vf += stepVf) {
-        int iu = static_cast<int>(uf >> 16), iv = static_cast<int>(vf >> 16);
-        if (gauge.Active && !InGauge(gauge, (uf + 0.5) / One, (vf + 0.5) / One, centreU, centreV)) continue;
-        if (turnX) iu = w - 1 - iu;
-        if (turnY) iv = h - 1 - iv;
-        plot(row + t, base[static_cast<size_t>(iv) * stride + iu]);
-      }
+  uint32_t gathered[ScreenWidth];
+  for (long long py = y0; py < y1; py++) {
+    const double dy = py + 0.5 - y;
+    const double dx0 = x0 + 0.5 - x;
+    const double u0 = pivotU + inv * (c * dx0 + s * dy);
+    const double v0 = pivotV + inv * (-s * dx0 + c * dy);
+    long long lo = 0, hi = x1 - x0;
+    NarrowSpan(u0, stepU, w, &lo, &hi);
+    NarrowSpan(v0, stepV, h, &lo, &hi);
+    if (lo >= hi || !(std::fabs(u0) < 1.0e12) || !(std::fabs(v0) < 1.0e12)) continue;
+    const long long u0f = static_cast<long long>(std::floor(u0 * One));
+    const long long v0f = static_cast<long long>(std::floor(v0 * One));
+    auto inside = [&](long long t) {
+      long long uf = u0f + stepUf * t, vf = v0f + stepVf * t;
+      return uf >= 0 && uf < limitU && vf >= 0 && vf < limitV;
+    };
+    // u and v are linear in t, so the inside pixels form one run.
+    while (lo < hi && !inside(lo)) lo++;
+    while (hi > lo && !inside(hi - 1)) hi--;
+    if (lo >= hi) continue;
+    uint32_t* row = BackBuffer.data() + static_cast<size_t>(py) * ScreenWidth + x0;
+    long long uf = u0f + stepUf * lo, vf = v0f + stepVf * lo;
+    if (gauge.Active) {
+      WithPlotter(setup, [&](auto plot) {
+        for (long long t = lo; t < hi; t++, uf += stepUf, vf += stepVf) {
+          int iu = static_cast<int>(uf >> 16), iv = static_cast<int>(vf >> 16);
+          if (!InGauge(gauge, (uf + 0.5) / One, (vf + 0.5) / One, centreU, centreV)) continue;
+          if (turnX) iu = w - 1 - iu;
+          if (turnY) iv = h - 1 - iv;
+          plot(row + t, base[static_cast<size_t>(iv) * stride + iu]);
+        }
+      });
+      continue;
     }
-  });
+    // Gather the row's source pixels, then blend them as one run.
+    const int count = static_cast<int>(hi - lo);
+    for (int k = 0; k < count; k++, uf += stepUf, vf += stepVf) {
+      int iu = static_cast<int>(uf >> 16), iv = static_cast<int>(vf >> 16);
+      if (turnX) iu = w - 1 - iu;
+      if (turnY) iv = h - 1 - iv;
+      gathered[k] = base[static_cast<size_t>(iv) * stride + iu];
+    }
+    BlendRow(row + lo, gathered, count, setup);
+  }
 }
 
 struct QuadTriangle {
@@ -138,6 +151,32 @@ bool MapThroughTriangle(const QuadTriangle& t, double px, double py, double* u, 
   return true;
 }
 
+// Whether the point can lie in the triangle: false exactly when an edge weight
+// would be negative, for exact edge values.
+bool MayHold(const QuadTriangle& t, double px, double py) {
+  if (t.Area == 0.0) return false;
+  const bool negative = t.Area < 0.0;
+  const double e0 = Edge(t.Bx, t.By, t.Cx, t.Cy, px, py);
+  const double e1 = Edge(t.Cx, t.Cy, t.Ax, t.Ay, px, py);
+  const double e2 = Edge(t.Ax, t.Ay, t.Bx, t.By, px, py);
+  auto below = [&](double e) { return e != 0.0 && (e < 0.0) != negative; };
+  return !below(e0) && !below(e1) && !below(e2);
+}
+
+// Submits a turned or scaled draw; its rows lie within the picture's diagonal
+// of the centre.
+void SubmitTransformed(int x, int y, double scale, double angle, const PictureRecord& p, int trans,
+                       bool turnX, bool turnY, const GaugeRange& gauge) {
+  const double reach = std::sqrt(static_cast<double>(p.Width) * p.Width + static_cast<double>(p.Height) * p.Height) *
+                       std::fabs(scale) + 2.0;
+  const double top = std::max(y - reach, -1.0), bottom = std::min(y + reach, ScreenHeight + 1.0);
+  if (!(top < bottom)) return;
+  const PictureRecord pic = p;
+  const PlotSetup setup = MakePlotSetup(trans);
+  SubmitDraw(static_cast<long long>(std::floor(top)), static_cast<long long>(std::ceil(bottom)),
+             [=] { DrawTransformed(x, y, scale, angle, pic, setup, turnX, turnY, gauge); });
+}
+
 }  // namespace
 
 int DrawImageRotated(int x, int y, double scale, double angle, int handle, int trans, int turnX,
@@ -160,11 +199,15 @@ int DrawImageRotated(int x, int y, double scale, double angle, int handle, int t
   if (p == nullptr) return -1;
   if (BackBuffer.empty() || !std::isfinite(scale) || !std::isfinite(angle) || scale == 0.0) return 0;
   if (angle == 0.0 && scale == 1.0) {
-    BlitRegion(x - p->Width / 2, y - p->Height / 2, 0, 0, p->Width, p->Height, *p, trans, turnX != 0,
-               turnY != 0);
+    const PictureRecord pic = *p;
+    const PlotSetup setup = MakePlotSetup(trans);
+    const int left = x - pic.Width / 2, top = y - pic.Height / 2;
+    SubmitDraw(top, static_cast<long long>(top) + pic.Height, [=] {
+      BlitRegion(left, top, 0, 0, pic.Width, pic.Height, pic, setup, turnX != 0, turnY != 0);
+    });
     return 0;
   }
-  DrawTransformed(x, y, scale, angle, *p, trans, turnX != 0, turnY != 0, GaugeRange());
+  SubmitTransformed(x, y, scale, angle, *p, trans, turnX != 0, turnY != 0, GaugeRange());
   return 0;
 }
 
@@ -189,7 +232,7 @@ int DrawCircularGauge(int x, int y, double percent, int handle, double startPerc
   gauge.Active = !(startPercent <= 0.0 && percent >= 100.0);
   gauge.StartPercent = startPercent;
   gauge.EndPercent = percent;
-  DrawTransformed(x, y, scale, 0.0, *p, 1, false, false, gauge);
+  SubmitTransformed(x, y, scale, 0.0, *p, 1, false, false, gauge);
   return 0;
 }
 
@@ -226,13 +269,24 @@ int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
   right = std::min(right + 1, static_cast<long long>(ScreenWidth));
   bottom = std::min(bottom + 1, static_cast<long long>(ScreenHeight));
   if (left >= right || top >= bottom) return 0;
-  PlotSetup setup = MakePlotSetup(trans);
+  const PlotSetup setup = MakePlotSetup(trans);
+  const PictureRecord pic = *p;
+  // With corners this small every edge value is an exact double, so its sign
+  // alone tells a pixel outside a triangle, without the divisions.
+  auto small = [](int v) { return v > -(1 << 20) && v < (1 << 20); };
+  const bool exactEdges = small(x1) && small(x2) && small(x3) && small(x4) && small(y1) && small(y2) &&
+                          small(y3) && small(y4);
+  SubmitDraw(top, bottom, [=] {
+  const PictureRecord* p = &pic;
+  const long long rowTop = std::max(top, static_cast<long long>(CurrentBand.Top));
+  const long long rowBottom = std::min(bottom, static_cast<long long>(CurrentBand.Bottom));
   WithPlotter(setup, [&](auto plot) {
-    for (long long py = top; py < bottom; py++) {
+    for (long long py = rowTop; py < rowBottom; py++) {
       uint32_t* row = BackBuffer.data() + static_cast<size_t>(py) * ScreenWidth;
       for (long long px = left; px < right; px++) {
         double u, v;
         const double cx = px + 0.5, cy = py + 0.5;
+        if (exactEdges && !MayHold(first, cx, cy) && !MayHold(second, cx, cy)) continue;
         if (!MapThroughTriangle(first, cx, cy, &u, &v) && !MapThroughTriangle(second, cx, cy, &u, &v)) {
           continue;
         }
@@ -241,6 +295,7 @@ int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
         plot(row + px, PicturePixel(*p, iu, iv));
       }
     }
+  });
   });
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform_internal.h"
+#include "platform/soft_renderer.h"
 
 namespace {
 
@@ -148,6 +149,8 @@ int EndPlatform() {
   if (!PlatformStarted) return 0;
   if (StartedHeadless) HeadlessFinish();
   StopAudio();
+  DiscardDraws();
+  StopRenderThreads();
   ReleaseFonts();
   ReleasePictures();
   ReleaseBackBuffer();
@@ -201,6 +204,8 @@ int PumpMessages() {
 }
 
 int FlipScreen() {
+  // The frame's recorded draws land now, on every render thread.
+  FinishDraws();
   if (HeadlessActive()) {
     HeadlessOnFlip();
     return 0;

@@ -110,6 +110,7 @@ class RenderReference : public ::testing::Test {
     SetHeadlessHooks(nullptr, nullptr);
     ClearHeadlessScript();
     ConfigureHeadless(HeadlessOptions());
+    SetRenderThreads(0);
     ResetRunFlagsForTest();
     CurrentScene = SceneTitle;
     LeaveScratchFolder(oldDir_, dir_);
@@ -118,29 +119,33 @@ class RenderReference : public ::testing::Test {
   bool started_ = false;
 };
 
+// Drawn call by call on one thread, and split into bands over four threads.
 TEST_F(RenderReference, FixedFramesOfMenusStagesAndBossesDrawAsStored) {
   const bool print = std::getenv("KESTRIN_PRINT_SCREEN_HASHES") != nullptr;
-  for (const ShotCase& c : Cases) {
-    SCOPED_TRACE(c.Name);
-    int last = 0, count = 0;
-    for (int i = 0; i < MaxShots && c.Frames[i] != 0; i++, count++) last = c.Frames[i];
-    ShotHashes got{};
-    const bool finished = InChild(&got, nullptr, [&](ShotHashes* out) {
-      Running = &c;
-      Found = out;
-      EnterRunFolder(dir_, c.Name);
-      RunHooks hooks;
-      hooks.OnFrame = OnFrame;
-      hooks.OnFlip = OnFlip;
-      PlayRun(c.From, last + 1, hooks);
-    });
-    ASSERT_TRUE(finished);
-    if (print) std::printf("    {\"%s\", ...}, {", c.Name);
-    for (int i = 0; i < count; i++) {
-      SCOPED_TRACE(c.Frames[i]);
-      EXPECT_EQ(got.Taken[i], 1);
-      EXPECT_EQ(got.Hashes[i], c.Hashes[i]);
-      if (print) std::printf("0x%016" PRIx64 "ull%s", got.Hashes[i], i + 1 < count ? ", " : "},\n");
+  for (int threads : {1, 4}) {
+    for (const ShotCase& c : Cases) {
+      SCOPED_TRACE(std::string(c.Name) + " threads " + std::to_string(threads));
+      int last = 0, count = 0;
+      for (int i = 0; i < MaxShots && c.Frames[i] != 0; i++, count++) last = c.Frames[i];
+      ShotHashes got{};
+      const bool finished = InChild(&got, nullptr, [&](ShotHashes* out) {
+        Running = &c;
+        Found = out;
+        EnterRunFolder(dir_, c.Name);
+        SetRenderThreads(threads);
+        RunHooks hooks;
+        hooks.OnFrame = OnFrame;
+        hooks.OnFlip = OnFlip;
+        PlayRun(c.From, last + 1, hooks);
+      });
+      ASSERT_TRUE(finished);
+      if (print && threads == 1) std::printf("    {\"%s\", ...}, {", c.Name);
+      for (int i = 0; i < count; i++) {
+        SCOPED_TRACE(c.Frames[i]);
+        EXPECT_EQ(got.Taken[i], 1);
+        EXPECT_EQ(got.Hashes[i], c.Hashes[i]);
+        if (print && threads == 1) std::printf("0x%016" PRIx64 "ull%s", got.Hashes[i], i + 1 < count ? ", " : "},\n");
+      }
     }
   }
 }

@@ -1,7 +1,7 @@
 // kestrin-bench: plays fixed scripted segments headless and prints, for each,
-// the frames per second with no drawing and with the software renderer, and
-// the game-state hash at its end; then the start-up time to the first title
-// frame and the peak memory.
+// the frames per second with no drawing, with the software renderer on one
+// thread and with its work split across the cores, and the game-state hash at
+// its end; then the start-up time to the first title frame and the peak memory.
 //
 // Each measured run is a forked child of one parent that has loaded the data
 // set, so every segment starts from the same fresh state and no run pays for
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/bench/segment_run.h"
@@ -148,24 +149,27 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::printf("%-16s %12s %12s %8s  %-16s\n", "segment", "fps no-draw", "fps software", "x real",
-              "state hash");
+  const int cores = std::max(1, std::min(8, static_cast<int>(std::thread::hardware_concurrency())));
+  std::printf("%-16s %11s %11s %6s %11s %6s  %-16s\n", "segment", "fps no-draw", "fps 1 core", "x real",
+              ("fps " + std::to_string(cores) + " thr").c_str(), "x real", "state hash");
   for (const Segment& s : Segments) {
     if (!only.empty() && std::find(only.begin(), only.end(), s.Name) == only.end()) continue;
-    double best[2] = {1e300, 1e300};
+    // Modes: no drawing, drawn on one thread, drawn split across the cores.
+    double best[3] = {1e300, 1e300, 1e300};
     uint64_t hash = 0;
     bool complete = true, same = true;
-    for (int mode = 0; mode < 2 && complete; mode++) {
+    for (int mode = 0; mode < 3 && complete; mode++) {
       for (int r = 0; r < runs && complete; r++) {
         Timed t{};
         long kb = 0;
         complete = InChild(&t, &kb, [&](Timed* out) {
           Out = out;
           Current = &s;
-          DrawTimed = mode == 1;
+          DrawTimed = mode != 0;
+          SetRenderThreads(mode == 2 ? cores : 1);
           EnterRunFolder(root, s.Name);
           if (std::freopen("/dev/null", "w", stderr) == nullptr) return;
-          if (DrawTimed && r == 0 && !shots.empty()) {
+          if (mode == 1 && r == 0 && !shots.empty()) {
             for (int k = 0; k < 4; k++) {
               const int f = s.Start + s.Length * k / 4;
               ScriptScreenshot(f, (shots + "/" + s.Name + "_" + std::to_string(f) + ".png").c_str());
@@ -187,12 +191,12 @@ int main(int argc, char** argv) {
       failures++;
       continue;
     }
-    const double fpsNone = s.Length / best[0], fpsSoft = s.Length / best[1];
+    const double fpsNone = s.Length / best[0], fpsSoft = s.Length / best[1], fpsSplit = s.Length / best[2];
     const char* note = !same ? "HASH DIFFERS BETWEEN RUNS" : hash == s.Hash ? "ok" : "HASH CHANGED";
     if (!same || hash != s.Hash) failures++;
     // Real time is 62.5 frames per second (16 ms a frame).
-    std::printf("%-16s %12.0f %12.0f %8.1f  %016" PRIx64 "  %s\n", s.Name, fpsNone, fpsSoft,
-                fpsSoft / 62.5, hash, note);
+    std::printf("%-16s %11.0f %11.0f %6.1f %11.0f %6.1f  %016" PRIx64 "  %s\n", s.Name, fpsNone, fpsSoft,
+                fpsSoft / 62.5, fpsSplit, fpsSplit / 62.5, hash, note);
     std::fflush(stdout);
   }
   if (!startupTimes.empty()) {
