@@ -39,6 +39,10 @@ int GetLocalDateTime(LocalDateTime* out);
 
 // ---- images -----------------------------------------------------------------
 int LoadImageFile(const char* path, int flags);          // handle, -1 on failure
+// Reads these files in order and decodes them on several threads ahead of the
+// LoadImageFile calls that will ask for them, which then take the decoded
+// pictures (same handles, same failures). A later call drops what was not taken.
+void PrefetchImageFiles(const char* const* paths, int count);
 int CutSubImage(int srcX, int srcY, int width, int height, int picture);
 int GetImageSize(int handle, int* width, int* height);
 // A picture made from width x height pixels of 0xAARRGGBB (tools and tests).
