@@ -11,6 +11,16 @@ namespace {
 
 constexpr double TwoPi = 6.283185307179586;
 
+// floor and ceil for values well inside the range of long long, without a library call.
+inline long long FloorToInt(double v) {
+  long long i = static_cast<long long>(v);
+  return v < static_cast<double>(i) ? i - 1 : i;
+}
+inline long long CeilToInt(double v) {
+  long long i = static_cast<long long>(v);
+  return v > static_cast<double>(i) ? i + 1 : i;
+}
+
 // Limits t of f0 + df t to [0, limit); widened by one on each side, the caller checks exactly.
 void NarrowSpan(double f0, double df, double limit, long long* lo, long long* hi) {
   if (df == 0.0) {
@@ -22,8 +32,8 @@ void NarrowSpan(double f0, double df, double limit, long long* lo, long long* hi
   // Spans are at most a screen wide, so clamping keeps the casts in range.
   a = std::clamp(a, -2.0, 1.0e6);
   b = std::clamp(b, -2.0, 1.0e6);
-  *lo = std::max(*lo, static_cast<long long>(std::floor(a)) - 1);
-  *hi = std::min(*hi, static_cast<long long>(std::ceil(b)) + 1);
+  *lo = std::max(*lo, FloorToInt(a) - 1);
+  *hi = std::min(*hi, CeilToInt(b) + 1);
 }
 
 struct GaugeRange {
@@ -86,8 +96,8 @@ void DrawTransformed(int x, int y, double scale, double angle, const PictureReco
     NarrowSpan(u0, stepU, w, &lo, &hi);
     NarrowSpan(v0, stepV, h, &lo, &hi);
     if (lo >= hi || !(std::fabs(u0) < 1.0e12) || !(std::fabs(v0) < 1.0e12)) continue;
-    const long long u0f = static_cast<long long>(std::floor(u0 * One));
-    const long long v0f = static_cast<long long>(std::floor(v0 * One));
+    const long long u0f = FloorToInt(u0 * One);
+    const long long v0f = FloorToInt(v0 * One);
     auto inside = [&](long long t) {
       long long uf = u0f + stepUf * t, vf = v0f + stepVf * t;
       return uf >= 0 && uf < limitU && vf >= 0 && vf < limitV;
@@ -175,6 +185,42 @@ void SubmitTransformed(int x, int y, double scale, double angle, const PictureRe
   const PlotSetup setup = MakePlotSetup(trans);
   SubmitDraw(static_cast<long long>(std::floor(top)), static_cast<long long>(std::ceil(bottom)),
              [=] { DrawTransformed(x, y, scale, angle, pic, setup, turnX, turnY, gauge); });
+}
+
+// floor(a / b) and ceil(a / b) for b > 0.
+long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+long long CeilDiv(long long a, long long b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+// Narrows [*lo, *hi] to the pixels px of row py whose centres can lie in the
+// triangle, in exact integer arithmetic on doubled coordinates (corners must be
+// below 2^20 in size). An empty result has *lo > *hi.
+void TriangleRowSpan(const QuadTriangle& t, long long py, long long* lo, long long* hi) {
+  if (t.Area == 0.0) {
+    *hi = *lo - 1;
+    return;
+  }
+  const long long sign = t.Area < 0.0 ? -1 : 1;
+  const long long Y = 2 * py + 1;
+  const long long xs[3][2] = {{static_cast<long long>(t.Bx), static_cast<long long>(t.Cx)},
+                              {static_cast<long long>(t.Cx), static_cast<long long>(t.Ax)},
+                              {static_cast<long long>(t.Ax), static_cast<long long>(t.Bx)}};
+  const long long ys[3][2] = {{static_cast<long long>(t.By), static_cast<long long>(t.Cy)},
+                              {static_cast<long long>(t.Cy), static_cast<long long>(t.Ay)},
+                              {static_cast<long long>(t.Ay), static_cast<long long>(t.By)}};
+  for (int e = 0; e < 3; e++) {
+    const long long ax = 2 * xs[e][0], bx = 2 * xs[e][1], ay = 2 * ys[e][0], by = 2 * ys[e][1];
+    // The edge value at X = 2 px + 1 is K - D (X - ax); it must be 0 or of the area's sign.
+    const long long q = sign * (bx - ax) * (Y - ay), pp = sign * (by - ay);
+    if (pp == 0) {
+      if (q < 0) *hi = *lo - 1;
+    } else if (pp > 0) {
+      const long long maxX = ax + FloorDiv(q, pp);
+      *hi = std::min(*hi, FloorDiv(maxX - 1, 2));
+    } else {
+      const long long minX = ax + CeilDiv(-q, -pp);
+      *lo = std::max(*lo, CeilDiv(minX - 1, 2));
+    }
+  }
 }
 
 }  // namespace
@@ -283,15 +329,27 @@ int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
   WithPlotter(setup, [&](auto plot) {
     for (long long py = rowTop; py < rowBottom; py++) {
       uint32_t* row = BackBuffer.data() + static_cast<size_t>(py) * ScreenWidth;
-      for (long long px = left; px < right; px++) {
+      long long from = left, to = right;
+      if (exactEdges) {
+        // Only the pixels that can lie in either triangle, one wider each side.
+        long long lo1 = left, hi1 = right - 1, lo2 = left, hi2 = right - 1;
+        TriangleRowSpan(first, py, &lo1, &hi1);
+        TriangleRowSpan(second, py, &lo2, &hi2);
+        if (lo1 > hi1 && lo2 > hi2) continue;
+        if (lo1 > hi1) lo1 = lo2, hi1 = hi2;
+        if (lo2 > hi2) lo2 = lo1, hi2 = hi1;
+        from = std::max(left, std::min(lo1, lo2) - 1);
+        to = std::min(right, std::max(hi1, hi2) + 2);
+      }
+      for (long long px = from; px < to; px++) {
         double u, v;
         const double cx = px + 0.5, cy = py + 0.5;
         if (exactEdges && !MayHold(first, cx, cy) && !MayHold(second, cx, cy)) continue;
         if (!MapThroughTriangle(first, cx, cy, &u, &v) && !MapThroughTriangle(second, cx, cy, &u, &v)) {
           continue;
         }
-        int iu = std::clamp(static_cast<int>(std::floor(u)), 0, p->Width - 1);
-        int iv = std::clamp(static_cast<int>(std::floor(v)), 0, p->Height - 1);
+        int iu = std::clamp(static_cast<int>(FloorToInt(u)), 0, p->Width - 1);
+        int iv = std::clamp(static_cast<int>(FloorToInt(v)), 0, p->Height - 1);
         plot(row + px, PicturePixel(*p, iu, iv));
       }
     }
