@@ -4,6 +4,10 @@
 #include "platform/call_log.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/soft_renderer.h"
 
@@ -223,6 +227,104 @@ void TriangleRowSpan(const QuadTriangle& t, long long py, long long* lo, long lo
   }
 }
 
+// A quad's corners and its picture's size: all its pixel mapping depends on.
+struct QuadKey {
+  int V[10];
+  bool operator==(const QuadKey& o) const { return std::equal(V, V + 10, o.V); }
+};
+struct QuadKeyHash {
+  size_t operator()(const QuadKey& k) const {
+    uint64_t h = 14695981039346656037ull;
+    for (int v : k.V) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+    return static_cast<size_t>(h);
+  }
+};
+
+struct QuadArea {
+  long long Left, Top, Right, Bottom;  // on screen, far sides exclusive
+};
+
+QuadArea QuadBounds(const QuadKey& k) {
+  const int* v = k.V;
+  QuadArea a;
+  a.Left = std::max(static_cast<long long>(std::min({v[0], v[2], v[4], v[6]})), 0ll);
+  a.Top = std::max(static_cast<long long>(std::min({v[1], v[3], v[5], v[7]})), 0ll);
+  a.Right = std::min(static_cast<long long>(std::max({v[0], v[2], v[4], v[6]})) + 1,
+                     static_cast<long long>(ScreenWidth));
+  a.Bottom = std::min(static_cast<long long>(std::max({v[1], v[3], v[5], v[7]})) + 1,
+                      static_cast<long long>(ScreenHeight));
+  return a;
+}
+
+// Calls out(px, py, iu, iv) for each pixel of rows [rowTop, rowBottom) of the
+// quad's area whose centre lies in the quad, with the picture pixel it shows.
+template <class Out>
+void MapQuad(const QuadKey& k, const QuadArea& area, long long rowTop, long long rowBottom, Out&& out) {
+  const int x1 = k.V[0], y1 = k.V[1], x2 = k.V[2], y2 = k.V[3], x3 = k.V[4], y3 = k.V[5], x4 = k.V[6],
+            y4 = k.V[7];
+  const int width = k.V[8], height = k.V[9];
+  const double w = width, h = height;
+  // Two triangles share the diagonal from the top left to the bottom right; a pixel
+  // on it belongs to the first, so blended quads show no seam.
+  const QuadTriangle first = MakeTriangle(x1, y1, x2, y2, x3, y3, 0, 0, w, 0, w, h);
+  const QuadTriangle second = MakeTriangle(x1, y1, x3, y3, x4, y4, 0, 0, w, h, 0, h);
+  // With corners this small every edge value is an exact double, so its sign
+  // alone tells a pixel outside a triangle, without the divisions.
+  auto small = [](int v) { return v > -(1 << 20) && v < (1 << 20); };
+  const bool exactEdges = small(x1) && small(x2) && small(x3) && small(x4) && small(y1) && small(y2) &&
+                          small(y3) && small(y4);
+  const long long left = area.Left, right = area.Right;
+  rowTop = std::max(rowTop, area.Top);
+  rowBottom = std::min(rowBottom, area.Bottom);
+  for (long long py = rowTop; py < rowBottom; py++) {
+    long long from = left, to = right;
+    if (exactEdges) {
+      // Only the pixels that can lie in either triangle, one wider each side.
+      long long lo1 = left, hi1 = right - 1, lo2 = left, hi2 = right - 1;
+      TriangleRowSpan(first, py, &lo1, &hi1);
+      TriangleRowSpan(second, py, &lo2, &hi2);
+      if (lo1 > hi1 && lo2 > hi2) continue;
+      if (lo1 > hi1) lo1 = lo2, hi1 = hi2;
+      if (lo2 > hi2) lo2 = lo1, hi2 = hi1;
+      from = std::max(left, std::min(lo1, lo2) - 1);
+      to = std::min(right, std::max(hi1, hi2) + 2);
+    }
+    for (long long px = from; px < to; px++) {
+      double u, v;
+      const double cx = px + 0.5, cy = py + 0.5;
+      if (exactEdges && !MayHold(first, cx, cy) && !MayHold(second, cx, cy)) continue;
+      if (!MapThroughTriangle(first, cx, cy, &u, &v) && !MapThroughTriangle(second, cx, cy, &u, &v)) {
+        continue;
+      }
+      int iu = std::clamp(static_cast<int>(FloorToInt(u)), 0, width - 1);
+      int iv = std::clamp(static_cast<int>(FloorToInt(v)), 0, height - 1);
+      out(static_cast<int>(px), static_cast<int>(py), iu, iv);
+    }
+  }
+}
+
+struct QuadPixel {
+  int16_t X, Y;
+  uint16_t U, V;
+};
+constexpr long long MaxMappedQuadArea = 4096;
+constexpr size_t MaxMappedQuads = 4096;
+std::unordered_map<QuadKey, std::shared_ptr<const std::vector<QuadPixel>>, QuadKeyHash> MappedQuads;
+
+std::shared_ptr<const std::vector<QuadPixel>> MappedQuad(const QuadKey& key) {
+  auto found = MappedQuads.find(key);
+  if (found != MappedQuads.end()) return found->second;
+  if (MappedQuads.size() >= MaxMappedQuads) MappedQuads.clear();
+  auto map = std::make_shared<std::vector<QuadPixel>>();
+  const QuadArea area = QuadBounds(key);
+  MapQuad(key, area, area.Top, area.Bottom, [&](int px, int py, int iu, int iv) {
+    map->push_back(QuadPixel{static_cast<int16_t>(px), static_cast<int16_t>(py), static_cast<uint16_t>(iu),
+                             static_cast<uint16_t>(iv)});
+  });
+  MappedQuads.emplace(key, map);
+  return map;
+}
+
 }  // namespace
 
 int DrawImageRotated(int x, int y, double scale, double angle, int handle, int trans, int turnX,
@@ -303,57 +405,31 @@ int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
   const PictureRecord* p = FindPicture(handle);
   if (p == nullptr) return -1;
   if (BackBuffer.empty()) return 0;
-  const double w = p->Width, h = p->Height;
-  // Two triangles share the diagonal from the top left to the bottom right; a pixel
-  // on it belongs to the first, so blended quads show no seam.
-  QuadTriangle first = MakeTriangle(x1, y1, x2, y2, x3, y3, 0, 0, w, 0, w, h);
-  QuadTriangle second = MakeTriangle(x1, y1, x3, y3, x4, y4, 0, 0, w, h, 0, h);
-  long long left = std::min({x1, x2, x3, x4}), right = std::max({x1, x2, x3, x4});
-  long long top = std::min({y1, y2, y3, y4}), bottom = std::max({y1, y2, y3, y4});
-  left = std::max(left, 0ll);
-  top = std::max(top, 0ll);
-  right = std::min(right + 1, static_cast<long long>(ScreenWidth));
-  bottom = std::min(bottom + 1, static_cast<long long>(ScreenHeight));
-  if (left >= right || top >= bottom) return 0;
   const PlotSetup setup = MakePlotSetup(trans);
   const PictureRecord pic = *p;
-  // With corners this small every edge value is an exact double, so its sign
-  // alone tells a pixel outside a triangle, without the divisions.
-  auto small = [](int v) { return v > -(1 << 20) && v < (1 << 20); };
-  const bool exactEdges = small(x1) && small(x2) && small(x3) && small(x4) && small(y1) && small(y2) &&
-                          small(y3) && small(y4);
-  SubmitDraw(top, bottom, [=] {
-  const PictureRecord* p = &pic;
-  const long long rowTop = std::max(top, static_cast<long long>(CurrentBand.Top));
-  const long long rowBottom = std::min(bottom, static_cast<long long>(CurrentBand.Bottom));
-  WithPlotter(setup, [&](auto plot) {
-    for (long long py = rowTop; py < rowBottom; py++) {
-      uint32_t* row = BackBuffer.data() + static_cast<size_t>(py) * ScreenWidth;
-      long long from = left, to = right;
-      if (exactEdges) {
-        // Only the pixels that can lie in either triangle, one wider each side.
-        long long lo1 = left, hi1 = right - 1, lo2 = left, hi2 = right - 1;
-        TriangleRowSpan(first, py, &lo1, &hi1);
-        TriangleRowSpan(second, py, &lo2, &hi2);
-        if (lo1 > hi1 && lo2 > hi2) continue;
-        if (lo1 > hi1) lo1 = lo2, hi1 = hi2;
-        if (lo2 > hi2) lo2 = lo1, hi2 = hi1;
-        from = std::max(left, std::min(lo1, lo2) - 1);
-        to = std::min(right, std::max(hi1, hi2) + 2);
-      }
-      for (long long px = from; px < to; px++) {
-        double u, v;
-        const double cx = px + 0.5, cy = py + 0.5;
-        if (exactEdges && !MayHold(first, cx, cy) && !MayHold(second, cx, cy)) continue;
-        if (!MapThroughTriangle(first, cx, cy, &u, &v) && !MapThroughTriangle(second, cx, cy, &u, &v)) {
-          continue;
+  const QuadKey key{{x1, y1, x2, y2, x3, y3, x4, y4, pic.Width, pic.Height}};
+  QuadArea area = QuadBounds(key);
+  if (area.Left >= area.Right || area.Top >= area.Bottom) return 0;
+  if ((area.Right - area.Left) * (area.Bottom - area.Top) <= MaxMappedQuadArea) {
+    // Small quads (the boss gauge draws hundreds a frame, the same each frame)
+    // keep their pixel mapping, made once in full.
+    std::shared_ptr<const std::vector<QuadPixel>> map = MappedQuad(key);
+    SubmitDraw(area.Top, area.Bottom, [=] {
+      WithPlotter(setup, [&](auto plot) {
+        for (const QuadPixel& q : *map) {
+          if (q.Y < CurrentBand.Top || q.Y >= CurrentBand.Bottom) continue;
+          plot(BackBuffer.data() + static_cast<size_t>(q.Y) * ScreenWidth + q.X, PicturePixel(pic, q.U, q.V));
         }
-        int iu = std::clamp(static_cast<int>(FloorToInt(u)), 0, p->Width - 1);
-        int iv = std::clamp(static_cast<int>(FloorToInt(v)), 0, p->Height - 1);
-        plot(row + px, PicturePixel(*p, iu, iv));
-      }
-    }
-  });
+      });
+    });
+    return 0;
+  }
+  SubmitDraw(area.Top, area.Bottom, [=] {
+    WithPlotter(setup, [&](auto plot) {
+      MapQuad(key, area, CurrentBand.Top, CurrentBand.Bottom, [&](int px, int py, int iu, int iv) {
+        plot(BackBuffer.data() + static_cast<size_t>(py) * ScreenWidth + px, PicturePixel(pic, iu, iv));
+      });
+    });
   });
   return 0;
 }
