@@ -1,11 +1,11 @@
 // The software renderer's row kernel: a run of source pixels onto a run of the
-// back buffer under one blend setup. Four pixels at a time where SSE2 is there,
+// back buffer under one blend setup. Eight pixels at a time with AVX2, four with SSE2,
 // with the same integer arithmetic as the plotter, so every pixel comes out
 // exactly as the plotter would leave it.
 #include "platform/soft_renderer.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -94,12 +94,114 @@ void BlendRowSse(uint32_t* d, const uint32_t* s, int count, const PlotSetup& set
   for (; i < count; i++) plot(d + i, s[i]);
 }
 
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KESTRIN_BLEND_AVX2 1
+
+// The same kernel eight pixels at a time, for processors with AVX2 (chosen at
+// run time; the build itself assumes only SSE2).
+__attribute__((target("avx2"))) inline __m256i Mul255x16(__m256i x, __m256i y) {
+  __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, y), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i SpreadAlpha16(__m256i px16) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px16, 0xFF), 0xFF);
+}
+
+template <int Kind, bool Tinted>
+__attribute__((target("avx2"))) void BlendRowAvx2(uint32_t* d, const uint32_t* s, int count,
+                                                  const PlotSetup& setup) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i c255 = _mm256_set1_epi16(255);
+  const short br = static_cast<short>(setup.BrightR), bg = static_cast<short>(setup.BrightG),
+              bb = static_cast<short>(setup.BrightB);
+  const __m256i tint = _mm256_set_epi16(255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb);
+  const __m256i scale = _mm256_set1_epi16(static_cast<short>(setup.AlphaScale));
+  const bool useAlpha = setup.UseAlpha;
+  const bool fullScale = setup.AlphaScale == 255;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    if (Kind != 0 && useAlpha) {
+      const __m256i alpha = _mm256_and_si256(sv, opaque);
+      if (static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero))) == 0xFFFFFFFFu) continue;
+      if (Kind == 1 && !Tinted && fullScale &&
+          static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, opaque))) == 0xFFFFFFFFu) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);
+        continue;
+      }
+    }
+    if (Kind == 0 && !Tinted) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(sv, opaque));
+      continue;
+    }
+    __m256i slo = _mm256_unpacklo_epi8(sv, zero), shi = _mm256_unpackhi_epi8(sv, zero);
+    if (Tinted) {
+      slo = Mul255x16(slo, tint);
+      shi = Mul255x16(shi, tint);
+    }
+    if (Kind == 0) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                          _mm256_or_si256(_mm256_packus_epi16(slo, shi), opaque));
+      continue;
+    }
+    __m256i alo, ahi;
+    if (useAlpha) {
+      alo = SpreadAlpha16(slo);
+      ahi = SpreadAlpha16(shi);
+      if (!fullScale) {
+        alo = Mul255x16(alo, scale);
+        ahi = Mul255x16(ahi, scale);
+      }
+    } else {
+      alo = ahi = scale;
+    }
+    __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    __m256i out;
+    if (Kind == 2) {
+      out = _mm256_adds_epu8(dv, _mm256_packus_epi16(Mul255x16(slo, alo), Mul255x16(shi, ahi)));
+    } else {
+      const __m256i dlo = _mm256_unpacklo_epi8(dv, zero), dhi = _mm256_unpackhi_epi8(dv, zero);
+      __m256i tlo = _mm256_add_epi16(_mm256_mullo_epi16(slo, alo),
+                                     _mm256_mullo_epi16(dlo, _mm256_sub_epi16(c255, alo)));
+      __m256i thi = _mm256_add_epi16(_mm256_mullo_epi16(shi, ahi),
+                                     _mm256_mullo_epi16(dhi, _mm256_sub_epi16(c255, ahi)));
+      tlo = _mm256_add_epi16(tlo, _mm256_set1_epi16(128));
+      thi = _mm256_add_epi16(thi, _mm256_set1_epi16(128));
+      tlo = _mm256_srli_epi16(_mm256_add_epi16(tlo, _mm256_srli_epi16(tlo, 8)), 8);
+      thi = _mm256_srli_epi16(_mm256_add_epi16(thi, _mm256_srli_epi16(thi, 8)), 8);
+      out = _mm256_packus_epi16(tlo, thi);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(out, opaque));
+  }
+  // The last few pixels through the four-wide kernel.
+  BlendRowSse<Kind, Tinted>(d + i, s + i, count - i, setup);
+}
+
+const bool HasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 #endif
 
 }  // namespace
 
 void BlendRow(uint32_t* d, const uint32_t* s, int count, const PlotSetup& setup) {
   if (count <= 0) return;
+#if defined(KESTRIN_BLEND_AVX2)
+  if (HasAvx2 && count >= 8) {
+    switch (setup.Kind * 2 + (setup.Tinted ? 1 : 0)) {
+      case 0: BlendRowAvx2<0, false>(d, s, count, setup); break;
+      case 1: BlendRowAvx2<0, true>(d, s, count, setup); break;
+      case 2: BlendRowAvx2<1, false>(d, s, count, setup); break;
+      case 3: BlendRowAvx2<1, true>(d, s, count, setup); break;
+      case 4: BlendRowAvx2<2, false>(d, s, count, setup); break;
+      default: BlendRowAvx2<2, true>(d, s, count, setup); break;
+    }
+    return;
+  }
+#endif
 #if defined(__SSE2__)
   switch (setup.Kind * 2 + (setup.Tinted ? 1 : 0)) {
     case 0: BlendRowSse<0, false>(d, s, count, setup); break;
