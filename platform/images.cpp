@@ -8,6 +8,7 @@
 
 #include "platform/data_stream.h"
 #include "platform/platform_internal.h"
+#include "platform/soft_renderer.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ const PictureRecord* FindPicture(int handle) {
 }
 
 void ReleasePictures() {
+  // Recorded draws point into the pixels.
+  DiscardDraws();
   PictureTable.clear();
   PrefetchTable.clear();
 }

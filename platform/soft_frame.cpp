@@ -113,15 +113,10 @@ int SetRenderThreads(int count) {
 
 int RenderThreads() { return ThreadCount(); }
 
-void SubmitDraw(long long top, long long bottom, std::function<void()> run) {
-  top = std::max(top, 0ll);
-  bottom = std::min(bottom, static_cast<long long>(ScreenHeight));
-  if (top >= bottom) return;
-  if (ThreadCount() == 1) {
-    run();
-    return;
-  }
-  Recorded.push_back(DrawJob{static_cast<int>(top), static_cast<int>(bottom), std::move(run)});
+bool DrawingAtOnce() { return ThreadCount() == 1; }
+
+void RecordDraw(int top, int bottom, std::function<void()> run) {
+  Recorded.push_back(DrawJob{top, bottom, std::move(run)});
 }
 
 void FinishDraws() {

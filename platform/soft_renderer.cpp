@@ -151,7 +151,7 @@ int DrawRectangle(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
   return 0;
 }
 
-void BlitRegion(int x, int y, int srcX, int srcY, int w, int h, const PictureRecord& p,
+void BlitRegion(int x, int y, int srcX, int srcY, int w, int h, const PictureView& p,
                 const PlotSetup& setup, bool turnX, bool turnY) {
   if (BackBuffer.empty() || w <= 0 || h <= 0) return;
   long long iLo, iHi, jLo, jHi, dLo, dHi;
@@ -196,7 +196,7 @@ int DrawImage(int x, int y, int handle, int trans) {
   const PictureRecord* p = FindPicture(handle);
   if (p == nullptr) return -1;
   if (BackBuffer.empty()) return 0;
-  const PictureRecord pic = *p;
+  const PictureView pic = ViewOf(*p);
   const PlotSetup setup = MakePlotSetup(trans);
   SubmitDraw(y, static_cast<long long>(y) + pic.Height,
              [=] { BlitRegion(x, y, 0, 0, pic.Width, pic.Height, pic, setup, false, false); });
@@ -224,7 +224,7 @@ int DrawImageRegion(int x, int y, int srcX, int srcY, int w, int h, int handle, 
   const PictureRecord* p = FindPicture(handle);
   if (p == nullptr) return -1;
   if (BackBuffer.empty() || w <= 0 || h <= 0) return 0;
-  const PictureRecord pic = *p;
+  const PictureView pic = ViewOf(*p);
   const PlotSetup setup = MakePlotSetup(trans);
   SubmitDraw(y, static_cast<long long>(y) + h,
              [=] { BlitRegion(x, y, srcX, srcY, w, h, pic, setup, turnX != 0, turnY != 0); });

@@ -25,19 +25,29 @@ inline long long CeilToInt(double v) {
   return v > static_cast<double>(i) ? i + 1 : i;
 }
 
-// Limits t of f0 + df t to [0, limit); widened by one on each side, the caller checks exactly.
-void NarrowSpan(double f0, double df, double limit, long long* lo, long long* hi) {
+// Limits t of f0 + df t to [0, limit), given rdf = 1 / df (0 to divide instead,
+// for slopes so flat the reciprocal could overflow); widened by two on each
+// side (more than the rounding of the reciprocal can move it), the caller
+// checks exactly.
+void NarrowSpan(double f0, double df, double rdf, double limit, long long* lo, long long* hi) {
   if (df == 0.0) {
     if (!(f0 >= 0.0 && f0 < limit)) *hi = *lo;
     return;
   }
-  double a = (0.0 - f0) / df, b = (limit - f0) / df;
+  double a, b;
+  if (rdf != 0.0) {
+    a = (0.0 - f0) * rdf;
+    b = (limit - f0) * rdf;
+  } else {
+    a = (0.0 - f0) / df;
+    b = (limit - f0) / df;
+  }
   if (a > b) std::swap(a, b);
   // Spans are at most a screen wide, so clamping keeps the casts in range.
-  a = std::clamp(a, -2.0, 1.0e6);
-  b = std::clamp(b, -2.0, 1.0e6);
-  *lo = std::max(*lo, FloorToInt(a) - 1);
-  *hi = std::min(*hi, CeilToInt(b) + 1);
+  a = std::clamp(a, -3.0, 1.0e6);
+  b = std::clamp(b, -3.0, 1.0e6);
+  *lo = std::max(*lo, FloorToInt(a) - 2);
+  *hi = std::min(*hi, CeilToInt(b) + 2);
 }
 
 struct GaugeRange {
@@ -53,7 +63,7 @@ bool InGauge(const GaugeRange& g, double u, double v, double centreU, double cen
   return percent >= g.StartPercent && percent < g.EndPercent;
 }
 
-void DrawTransformed(int x, int y, double scale, double angle, const PictureRecord& p,
+void DrawTransformed(int x, int y, double scale, double angle, const PictureView& p,
                      const PlotSetup& setup, bool turnX, bool turnY, const GaugeRange& gauge) {
   const int w = p.Width, h = p.Height;
   // The pivot sits on the pixel corner at half the size, so scale 1 and angle 0
@@ -82,6 +92,8 @@ void DrawTransformed(int x, int y, double scale, double angle, const PictureReco
   if (x0 >= x1 || y0 >= y1) return;
   const double inv = 1.0 / scale;
   const double stepU = inv * c, stepV = -inv * s;
+  const double stepURecip = std::fabs(stepU) > 1.0e-6 ? 1.0 / stepU : 0.0;
+  const double stepVRecip = std::fabs(stepV) > 1.0e-6 ? 1.0 / stepV : 0.0;
   const double centreU = w / 2.0, centreV = h / 2.0;
   // Inner loops step in 16.16 fixed point; a row's span is trimmed to the exact
   // pixels inside the picture first, so the loop itself needs no bounds test.
@@ -97,8 +109,8 @@ void DrawTransformed(int x, int y, double scale, double angle, const PictureReco
     const double u0 = pivotU + inv * (c * dx0 + s * dy);
     const double v0 = pivotV + inv * (-s * dx0 + c * dy);
     long long lo = 0, hi = x1 - x0;
-    NarrowSpan(u0, stepU, w, &lo, &hi);
-    NarrowSpan(v0, stepV, h, &lo, &hi);
+    NarrowSpan(u0, stepU, stepURecip, w, &lo, &hi);
+    NarrowSpan(v0, stepV, stepVRecip, h, &lo, &hi);
     if (lo >= hi || !(std::fabs(u0) < 1.0e12) || !(std::fabs(v0) < 1.0e12)) continue;
     const long long u0f = FloorToInt(u0 * One);
     const long long v0f = FloorToInt(v0 * One);
@@ -179,13 +191,13 @@ bool MayHold(const QuadTriangle& t, double px, double py) {
 
 // Submits a turned or scaled draw; its rows lie within the picture's diagonal
 // of the centre.
-void SubmitTransformed(int x, int y, double scale, double angle, const PictureRecord& p, int trans,
+void SubmitTransformed(int x, int y, double scale, double angle, const PictureView& p, int trans,
                        bool turnX, bool turnY, const GaugeRange& gauge) {
   const double reach = std::sqrt(static_cast<double>(p.Width) * p.Width + static_cast<double>(p.Height) * p.Height) *
                        std::fabs(scale) + 2.0;
   const double top = std::max(y - reach, -1.0), bottom = std::min(y + reach, ScreenHeight + 1.0);
   if (!(top < bottom)) return;
-  const PictureRecord pic = p;
+  const PictureView pic = p;
   const PlotSetup setup = MakePlotSetup(trans);
   SubmitDraw(static_cast<long long>(std::floor(top)), static_cast<long long>(std::ceil(bottom)),
              [=] { DrawTransformed(x, y, scale, angle, pic, setup, turnX, turnY, gauge); });
@@ -347,7 +359,7 @@ int DrawImageRotated(int x, int y, double scale, double angle, int handle, int t
   if (p == nullptr) return -1;
   if (BackBuffer.empty() || !std::isfinite(scale) || !std::isfinite(angle) || scale == 0.0) return 0;
   if (angle == 0.0 && scale == 1.0) {
-    const PictureRecord pic = *p;
+    const PictureView pic = ViewOf(*p);
     const PlotSetup setup = MakePlotSetup(trans);
     const int left = x - pic.Width / 2, top = y - pic.Height / 2;
     SubmitDraw(top, static_cast<long long>(top) + pic.Height, [=] {
@@ -355,7 +367,7 @@ int DrawImageRotated(int x, int y, double scale, double angle, int handle, int t
     });
     return 0;
   }
-  SubmitTransformed(x, y, scale, angle, *p, trans, turnX != 0, turnY != 0, GaugeRange());
+  SubmitTransformed(x, y, scale, angle, ViewOf(*p), trans, turnX != 0, turnY != 0, GaugeRange());
   return 0;
 }
 
@@ -380,7 +392,7 @@ int DrawCircularGauge(int x, int y, double percent, int handle, double startPerc
   gauge.Active = !(startPercent <= 0.0 && percent >= 100.0);
   gauge.StartPercent = startPercent;
   gauge.EndPercent = percent;
-  SubmitTransformed(x, y, scale, 0.0, *p, 1, false, false, gauge);
+  SubmitTransformed(x, y, scale, 0.0, ViewOf(*p), 1, false, false, gauge);
   return 0;
 }
 
@@ -406,7 +418,7 @@ int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
   if (p == nullptr) return -1;
   if (BackBuffer.empty()) return 0;
   const PlotSetup setup = MakePlotSetup(trans);
-  const PictureRecord pic = *p;
+  const PictureView pic = ViewOf(*p);
   const QuadKey key{{x1, y1, x2, y2, x3, y3, x4, y4, pic.Width, pic.Height}};
   QuadArea area = QuadBounds(key);
   if (area.Left >= area.Right || area.Top >= area.Bottom) return 0;
