@@ -79,9 +79,17 @@ void SetHeadlessRenderMode(int mode) {
   if (mode == 0) ReleaseBackBuffer();
 }
 
-void SetHeadlessHooks(void (*onFrame)(int), void (*onFlip)(int)) {
+void SetFrameHooks(void (*onFrame)(int), void (*onFlip)(int)) {
   FrameHook = onFrame;
   FlipHook = onFlip;
+}
+
+void WindowFrameHook(int framesStarted) {
+  if (FrameHook != nullptr) FrameHook(framesStarted);
+}
+
+void WindowFlipHook(int frame) {
+  if (FlipHook != nullptr) FlipHook(frame);
 }
 
 void HeadlessReset() {

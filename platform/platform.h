@@ -177,7 +177,8 @@ int ReadScreenPixel(int x, int y);
 // Switches the headless renderer during a run (1 software, 0 none), so a tool can
 // reach a late frame quickly and draw from there; a new back buffer starts black.
 void SetHeadlessRenderMode(int mode);
-// Hooks for tools that time or check a run (null: none). onFrame gets the number
-// of frames started so far at every PumpMessages call before it starts the next
-// one; onFlip gets the current frame at every FlipScreen, after any screenshot.
-void SetHeadlessHooks(void (*onFrame)(int framesStarted), void (*onFlip)(int frame));
+// Hooks for tools that time or check a run (null: none), headless or in a
+// window. onFrame gets the number of frames started so far at every
+// PumpMessages call before it starts the next one; onFlip gets the current
+// frame at every FlipScreen, after any screenshot.
+void SetFrameHooks(void (*onFrame)(int framesStarted), void (*onFlip)(int frame));

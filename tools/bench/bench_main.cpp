@@ -73,12 +73,78 @@ void OnStartupFrame(int started) {
   if (started == 1) Out->Seconds = std::chrono::duration<double>(Clock::now() - StartupBegin).count();
 }
 
+// ---- the frame-rate readout in a window ----------------------------------------------------
+
+const Segment* WindowSegment = nullptr;
+int WindowSeconds = 0;
+std::vector<int> Readouts;
+std::vector<double> Periods;  // ms from one frame's start to the next
+Clock::time_point LastFrameStart;
+
+void OnWindowFrame(int started) {
+  const Segment& s = *WindowSegment;
+  const Clock::time_point now = Clock::now();
+  if (started > s.Start) Periods.push_back(std::chrono::duration<double, std::milli>(now - LastFrameStart).count());
+  LastFrameStart = now;
+  if (s.From.Input == InputPlay) KeepShipInPlay();
+  // The readout is drawn once a second from the frames counted; take it each 62.
+  if (started > s.Start && (started - s.Start) % 62 == 0) {
+    Readouts.push_back(FpsShown);
+    std::printf("%d ", FpsShown);
+    std::fflush(stdout);
+  }
+  if (started >= s.Start + WindowSeconds * 62) ChangeScene(SceneQuit);
+}
+
+int RunWindow(const std::string& name, int seconds, const std::filesystem::path& root) {
+  for (const Segment& s : Segments) {
+    if (name == s.Name) WindowSegment = &s;
+  }
+  if (WindowSegment == nullptr) {
+    std::fprintf(stderr, "kestrin-bench: no segment %s\n", name.c_str());
+    return 2;
+  }
+  WindowSeconds = seconds;
+  std::filesystem::current_path(root);
+  if (!LoadGameData(true)) {
+    std::fprintf(stderr, "kestrin-bench: cannot open the window\n");
+    return 1;
+  }
+  const Segment& s = *WindowSegment;
+  std::printf("%s in a window, %d render threads: the frame-rate readout each second after frame %d:\n",
+              s.Name, RenderThreads(), s.Start);
+  SetFrameHooks(OnWindowFrame, nullptr);
+  DifficultyMode = s.From.Difficulty;
+  SelectedShip = 0;
+  PracticeRun = s.From.Practice != 0 ? 1 : 0;
+  PracticeStart = s.From.Practice;
+  ChangeScene(s.From.Scene);
+  RunSceneLoop();
+  SetFrameHooks(nullptr, nullptr);
+  EndPlatform();
+  std::sort(Readouts.begin(), Readouts.end());
+  if (!Readouts.empty()) {
+    std::printf("\nreadout: lowest %d, median %d, highest %d\n", Readouts.front(), Readouts[Readouts.size() / 2],
+                Readouts.back());
+  }
+  std::sort(Periods.begin(), Periods.end());
+  if (!Periods.empty()) {
+    int late = 0;
+    for (double p : Periods) late += p > 17.0;
+    std::printf("frame period: median %.2f ms, 90th %.2f ms, longest %.2f ms; %d of %d frames over 17 ms\n",
+                Periods[Periods.size() / 2], Periods[Periods.size() * 9 / 10], Periods.back(), late,
+                static_cast<int>(Periods.size()));
+  }
+  return 0;
+}
+
 void Usage() {
   std::fprintf(stderr,
                "usage: kestrin-bench [--dir GAMEDIR] [--runs N] [--segment NAME]... [--no-startup]\n"
-               "                     [--shots FOLDER]\n"
+               "                     [--shots FOLDER] [--window SEGMENT SECONDS] [--threads N]\n"
                "  GAMEDIR holds data/ (default build/gamedir); each figure is the best of N runs (3);\n"
-               "  --shots saves four screenshots of each segment's timed frames.\n");
+               "  --shots saves four screenshots of each segment's timed frames;\n"
+               "  --window plays a segment in a real window and prints the frame-rate readout.\n");
 }
 
 }  // namespace
@@ -89,6 +155,8 @@ int main(int argc, char** argv) {
   int runs = 3;
   bool startup = true;
   std::vector<std::string> only;
+  std::string windowSegment;
+  int windowSeconds = 0;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     if (a == "--dir" && i + 1 < argc) {
@@ -99,6 +167,11 @@ int main(int argc, char** argv) {
       only.push_back(argv[++i]);
     } else if (a == "--shots" && i + 1 < argc) {
       shots = std::filesystem::absolute(argv[++i]).string();
+    } else if (a == "--window" && i + 2 < argc) {
+      windowSegment = argv[++i];
+      windowSeconds = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--threads" && i + 1 < argc) {
+      SetRenderThreads(std::atoi(argv[++i]));
     } else if (a == "--no-startup") {
       startup = false;
     } else {
@@ -119,6 +192,12 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(root / "replay");
   std::filesystem::create_directory_symlink(data, root / "data");
 
+  if (!windowSegment.empty()) {
+    const int rc = RunWindow(windowSegment, windowSeconds, root);
+    std::filesystem::current_path("/");
+    std::filesystem::remove_all(root, ec);
+    return rc;
+  }
   int failures = 0;
   long peakKb = 0;
   // Start-up first, from a parent that has loaded nothing yet: the whole of
@@ -137,7 +216,7 @@ int main(int argc, char** argv) {
       o.RenderMode = 1;
       o.MaxFrames = 1;
       ConfigureHeadless(o);
-      SetHeadlessHooks(OnStartupFrame, nullptr);
+      SetFrameHooks(OnStartupFrame, nullptr);
       GameMain();
     });
     if (ok) startupTimes.push_back(t.Seconds);

@@ -66,12 +66,12 @@ inline void ScriptPlay(int frames) {
   }
 }
 
-// What the game does before its first scene, with no renderer; the working
-// folder must hold data/ (and file/, replay/). Returns false when the platform
-// cannot start.
-inline bool LoadGameData() {
+// What the game does before its first scene, headless with no renderer (or in
+// a window); the working folder must hold data/ (and file/, replay/). Returns
+// false when the platform cannot start.
+inline bool LoadGameData(bool window = false) {
   HeadlessOptions o;
-  o.Enabled = 1;
+  o.Enabled = window ? 0 : 1;
   o.RenderMode = 0;
   ConfigureHeadless(o);
   if (InitPlatform() != 0) return false;
@@ -123,14 +123,14 @@ inline void PlayRun(const RunStart& s, int frames, const RunHooks& hooks) {
   } else {
     ScriptPlay(frames + 20);
   }
-  SetHeadlessHooks(hooks.OnFrame, hooks.OnFlip);
+  SetFrameHooks(hooks.OnFrame, hooks.OnFlip);
   DifficultyMode = s.Difficulty;
   SelectedShip = 0;
   PracticeRun = s.Practice != 0 ? 1 : 0;
   PracticeStart = s.Practice;
   ChangeScene(s.Scene);
   RunSceneLoop();
-  SetHeadlessHooks(nullptr, nullptr);
+  SetFrameHooks(nullptr, nullptr);
 }
 
 // Keeps the ship in play so a run stays a fight whatever the bullets do; call
