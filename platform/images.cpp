@@ -62,9 +62,14 @@ void PrefetchImageFiles(const char* const* paths, int count) {
   }
   std::vector<Prefetched*> entries;
   for (const std::string& name : names) entries.push_back(&PrefetchTable[name]);
+  // The biggest files first, so no thread is left with a large one at the end.
+  std::vector<size_t> order(entries.size());
+  for (size_t i = 0; i < order.size(); i++) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bytes[a].size() > bytes[b].size(); });
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i = next++; i < entries.size(); i = next++) {
+    for (size_t k = next++; k < order.size(); k = next++) {
+      const size_t i = order[k];
       Prefetched& e = *entries[i];
       e.Pixels = std::make_shared<std::vector<uint32_t>>();
       e.Decoded = DecodePng(bytes[i], *e.Pixels, &e.Width, &e.Height);
