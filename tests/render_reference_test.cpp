@@ -107,7 +107,7 @@ class RenderReference : public ::testing::Test {
   }
   void TearDown() override {
     if (started_) EndPlatform();
-    SetHeadlessHooks(nullptr, nullptr);
+    SetFrameHooks(nullptr, nullptr);
     ClearHeadlessScript();
     ConfigureHeadless(HeadlessOptions());
     SetRenderThreads(0);
