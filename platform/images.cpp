@@ -65,7 +65,8 @@ void PrefetchImageFiles(const char* const* paths, int count) {
   // The biggest files first, so no thread is left with a large one at the end.
   std::vector<size_t> order(entries.size());
   for (size_t i = 0; i < order.size(); i++) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bytes[a].size() > bytes[b].size(); });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return bytes[a].size() > bytes[b].size(); });
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t k = next++; k < order.size(); k = next++) {

@@ -28,9 +28,9 @@ void BlendRowSse(uint32_t* d, const uint32_t* s, int count, const PlotSetup& set
   const __m128i zero = _mm_setzero_si128();
   const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i c255 = _mm_set1_epi16(255);
-  const __m128i tint = _mm_set_epi16(255, static_cast<short>(setup.BrightR), static_cast<short>(setup.BrightG),
-                                     static_cast<short>(setup.BrightB), 255, static_cast<short>(setup.BrightR),
-                                     static_cast<short>(setup.BrightG), static_cast<short>(setup.BrightB));
+  const short br = static_cast<short>(setup.BrightR), bg = static_cast<short>(setup.BrightG),
+              bb = static_cast<short>(setup.BrightB);
+  const __m128i tint = _mm_set_epi16(255, br, bg, bb, 255, br, bg, bb);
   const __m128i scale = _mm_set1_epi16(static_cast<short>(setup.AlphaScale));
   const bool useAlpha = setup.UseAlpha;
   const bool fullScale = setup.AlphaScale == 255;
@@ -126,7 +126,8 @@ __attribute__((target("avx2"))) void BlendRowAvx2(uint32_t* d, const uint32_t* s
     __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
     if (Kind != 0 && useAlpha) {
       const __m256i alpha = _mm256_and_si256(sv, opaque);
-      if (static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero))) == 0xFFFFFFFFu) continue;
+      const unsigned clear = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)));
+      if (clear == 0xFFFFFFFFu) continue;
       if (Kind == 1 && !Tinted && fullScale &&
           static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, opaque))) == 0xFFFFFFFFu) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);

@@ -193,8 +193,8 @@ bool MayHold(const QuadTriangle& t, double px, double py) {
 // of the centre.
 void SubmitTransformed(int x, int y, double scale, double angle, const PictureView& p, int trans,
                        bool turnX, bool turnY, const GaugeRange& gauge) {
-  const double reach = std::sqrt(static_cast<double>(p.Width) * p.Width + static_cast<double>(p.Height) * p.Height) *
-                       std::fabs(scale) + 2.0;
+  const double w = p.Width, h = p.Height;
+  const double reach = std::sqrt(w * w + h * h) * std::fabs(scale) + 2.0;
   const double top = std::max(y - reach, -1.0), bottom = std::min(y + reach, ScreenHeight + 1.0);
   if (!(top < bottom)) return;
   const PictureView pic = p;

@@ -78,7 +78,9 @@ void DrawMixedFrame(int sprite, int sheet, int cut, int wide) {
   DrawImageRotated(320, 240, 1.0, 0.0, cut, 1, 1, 0);
   DrawImageRotated(100, 400, -2.5, 1.0, cut, 1);
   DrawCircularGauge(400, 300, 73.0, sprite, 12.0, 3.0);
-  for (int i = 0; i < 40; i++) DrawImageQuad(150 + i, 10, 151 + i, 10, 151 + i, 40 + i, 150 + i, 40 + i, cut, 1);
+  for (int i = 0; i < 40; i++) {
+    DrawImageQuad(150 + i, 10, 151 + i, 10, 151 + i, 40 + i, 150 + i, 40 + i, cut, 1);
+  }
   DrawImageQuad(30, 200, 400, 150, 500, 470, 10, 420, sheet, 1);
   SetBlendMode(BlendAdd, 255);
   DrawRectangle(300, 100, 500, 460, 0x405060, 0);

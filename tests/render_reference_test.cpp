@@ -144,7 +144,9 @@ TEST_F(RenderReference, FixedFramesOfMenusStagesAndBossesDrawAsStored) {
         SCOPED_TRACE(c.Frames[i]);
         EXPECT_EQ(got.Taken[i], 1);
         EXPECT_EQ(got.Hashes[i], c.Hashes[i]);
-        if (print && threads == 1) std::printf("0x%016" PRIx64 "ull%s", got.Hashes[i], i + 1 < count ? ", " : "},\n");
+        if (print && threads == 1) {
+          std::printf("0x%016" PRIx64 "ull%s", got.Hashes[i], i + 1 < count ? ", " : "},\n");
+        }
       }
     }
   }

@@ -84,7 +84,9 @@ Clock::time_point LastFrameStart;
 void OnWindowFrame(int started) {
   const Segment& s = *WindowSegment;
   const Clock::time_point now = Clock::now();
-  if (started > s.Start) Periods.push_back(std::chrono::duration<double, std::milli>(now - LastFrameStart).count());
+  if (started > s.Start) {
+    Periods.push_back(std::chrono::duration<double, std::milli>(now - LastFrameStart).count());
+  }
   LastFrameStart = now;
   if (s.From.Input == InputPlay) KeepShipInPlay();
   // The readout is drawn once a second from the frames counted; take it each 62.
@@ -124,8 +126,8 @@ int RunWindow(const std::string& name, int seconds, const std::filesystem::path&
   EndPlatform();
   std::sort(Readouts.begin(), Readouts.end());
   if (!Readouts.empty()) {
-    std::printf("\nreadout: lowest %d, median %d, highest %d\n", Readouts.front(), Readouts[Readouts.size() / 2],
-                Readouts.back());
+    std::printf("\nreadout: lowest %d, median %d, highest %d\n", Readouts.front(),
+                Readouts[Readouts.size() / 2], Readouts.back());
   }
   std::sort(Periods.begin(), Periods.end());
   if (!Periods.empty()) {
