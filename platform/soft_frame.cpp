@@ -86,8 +86,9 @@ void StopWorkers() {
     Workers.Wake.notify_all();
     for (std::thread& t : Workers.Workers) t.join();
   } else {
-    // Threads of the parent process do not exist in a forked child.
-    for (std::thread& t : Workers.Workers) t.detach();
+    // Threads of the parent process do not exist in a forked child: their
+    // records are let go of without touching them.
+    new std::vector<std::thread>(std::move(Workers.Workers));
   }
   Workers.Workers.clear();
   Workers.Stop = false;
