@@ -63,16 +63,41 @@ bool InGauge(const GaugeRange& g, double u, double v, double centreU, double cen
   return percent >= g.StartPercent && percent < g.EndPercent;
 }
 
-void DrawTransformed(int x, int y, double scale, double angle, const PictureView& p,
-                     const PlotSetup& setup, bool turnX, bool turnY, const GaugeRange& gauge) {
-  const int w = p.Width, h = p.Height;
+// Everything a turned or scaled draw's pixel mapping needs, worked out once per
+// draw: the screen rectangle it can touch (clipped to the screen) and the
+// steps through the picture.
+struct TurnedDraw {
+  int X = 0, Y = 0;
+  int W = 0, H = 0;
+  bool TurnX = false, TurnY = false;
+  long long X0 = 0, X1 = 0, Y0 = 0, Y1 = 0;  // screen rectangle, far sides exclusive
+  double PivotU = 0, PivotV = 0, C = 1, S = 0, Inv = 1;
+  double StepU = 0, StepV = 0, StepURecip = 0, StepVRecip = 0;
+  long long StepUf = 0, StepVf = 0, LimitU = 0, LimitV = 0;
+};
+
+// Inner loops step in 16.16 fixed point; a row's span is trimmed to the exact
+// pixels inside the picture first, so the loop itself needs no bounds test.
+constexpr double One = 65536.0;
+
+TurnedDraw MakeTurnedDraw(int x, int y, double scale, double angle, int w, int h, bool turnX, bool turnY) {
+  TurnedDraw g;
+  g.X = x;
+  g.Y = y;
+  g.W = w;
+  g.H = h;
+  g.TurnX = turnX;
+  g.TurnY = turnY;
   // The pivot sits on the pixel corner at half the size, so scale 1 and angle 0
   // land exactly where a plain draw at (x - w / 2, y - h / 2) would.
-  const double pivotU = w / 2, pivotV = h / 2;
+  g.PivotU = w / 2;
+  g.PivotV = h / 2;
   const double c = std::cos(angle), s = std::sin(angle);
+  g.C = c;
+  g.S = s;
   double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
-  const double cornerU[4] = {-pivotU, w - pivotU, w - pivotU, -pivotU};
-  const double cornerV[4] = {-pivotV, -pivotV, h - pivotV, h - pivotV};
+  const double cornerU[4] = {-g.PivotU, w - g.PivotU, w - g.PivotU, -g.PivotU};
+  const double cornerV[4] = {-g.PivotV, -g.PivotV, h - g.PivotV, h - g.PivotV};
   for (int i = 0; i < 4; i++) {
     double dx = scale * (c * cornerU[i] - s * cornerV[i]);
     double dy = scale * (s * cornerU[i] + c * cornerV[i]);
@@ -81,71 +106,93 @@ void DrawTransformed(int x, int y, double scale, double angle, const PictureView
     minY = std::min(minY, dy);
     maxY = std::max(maxY, dy);
   }
-  long long x0 = static_cast<long long>(std::floor(std::max(x + minX, -1.0)));
-  long long x1 = static_cast<long long>(std::ceil(std::min(x + maxX, ScreenWidth + 1.0)));
-  long long y0 = static_cast<long long>(std::floor(std::max(y + minY, -1.0)));
-  long long y1 = static_cast<long long>(std::ceil(std::min(y + maxY, ScreenHeight + 1.0)));
-  x0 = std::max(x0, 0ll);
-  y0 = std::max(y0, static_cast<long long>(CurrentBand.Top));
-  x1 = std::min(x1, static_cast<long long>(ScreenWidth));
-  y1 = std::min(y1, static_cast<long long>(CurrentBand.Bottom));
-  if (x0 >= x1 || y0 >= y1) return;
-  const double inv = 1.0 / scale;
-  const double stepU = inv * c, stepV = -inv * s;
-  const double stepURecip = std::fabs(stepU) > 1.0e-6 ? 1.0 / stepU : 0.0;
-  const double stepVRecip = std::fabs(stepV) > 1.0e-6 ? 1.0 / stepV : 0.0;
-  const double centreU = w / 2.0, centreV = h / 2.0;
-  // Inner loops step in 16.16 fixed point; a row's span is trimmed to the exact
-  // pixels inside the picture first, so the loop itself needs no bounds test.
-  constexpr double One = 65536.0;
-  const long long stepUf = std::llround(stepU * One), stepVf = std::llround(stepV * One);
-  const long long limitU = static_cast<long long>(w) << 16, limitV = static_cast<long long>(h) << 16;
-  const uint32_t* base = PictureRow(p, 0);
-  const size_t stride = static_cast<size_t>(p.Stride);
-  uint32_t gathered[ScreenWidth];
-  for (long long py = y0; py < y1; py++) {
-    const double dy = py + 0.5 - y;
-    const double dx0 = x0 + 0.5 - x;
-    const double u0 = pivotU + inv * (c * dx0 + s * dy);
-    const double v0 = pivotV + inv * (-s * dx0 + c * dy);
-    long long lo = 0, hi = x1 - x0;
-    NarrowSpan(u0, stepU, stepURecip, w, &lo, &hi);
-    NarrowSpan(v0, stepV, stepVRecip, h, &lo, &hi);
+  g.X0 = std::max(static_cast<long long>(std::floor(std::max(x + minX, -1.0))), 0ll);
+  g.X1 = std::min(static_cast<long long>(std::ceil(std::min(x + maxX, ScreenWidth + 1.0))),
+                  static_cast<long long>(ScreenWidth));
+  g.Y0 = std::max(static_cast<long long>(std::floor(std::max(y + minY, -1.0))), 0ll);
+  g.Y1 = std::min(static_cast<long long>(std::ceil(std::min(y + maxY, ScreenHeight + 1.0))),
+                  static_cast<long long>(ScreenHeight));
+  g.Inv = 1.0 / scale;
+  g.StepU = g.Inv * c;
+  g.StepV = -g.Inv * s;
+  g.StepURecip = std::fabs(g.StepU) > 1.0e-6 ? 1.0 / g.StepU : 0.0;
+  g.StepVRecip = std::fabs(g.StepV) > 1.0e-6 ? 1.0 / g.StepV : 0.0;
+  g.StepUf = std::llround(g.StepU * One);
+  g.StepVf = std::llround(g.StepV * One);
+  g.LimitU = static_cast<long long>(w) << 16;
+  g.LimitV = static_cast<long long>(h) << 16;
+  return g;
+}
+
+// Calls row(py, lo, hi, uf, vf) for each row of [rowTop, rowBottom) that shows
+// part of the picture: screen columns X0 + lo .. X0 + hi - 1, the first at the
+// fixed-point picture point (uf, vf).
+template <class Row>
+void ForEachTurnedRow(const TurnedDraw& g, long long rowTop, long long rowBottom, Row&& row) {
+  rowTop = std::max(rowTop, g.Y0);
+  rowBottom = std::min(rowBottom, g.Y1);
+  if (g.X0 >= g.X1) return;
+  for (long long py = rowTop; py < rowBottom; py++) {
+    const double dy = py + 0.5 - g.Y;
+    const double dx0 = g.X0 + 0.5 - g.X;
+    const double u0 = g.PivotU + g.Inv * (g.C * dx0 + g.S * dy);
+    const double v0 = g.PivotV + g.Inv * (-g.S * dx0 + g.C * dy);
+    long long lo = 0, hi = g.X1 - g.X0;
+    NarrowSpan(u0, g.StepU, g.StepURecip, g.W, &lo, &hi);
+    NarrowSpan(v0, g.StepV, g.StepVRecip, g.H, &lo, &hi);
     if (lo >= hi || !(std::fabs(u0) < 1.0e12) || !(std::fabs(v0) < 1.0e12)) continue;
     const long long u0f = FloorToInt(u0 * One);
     const long long v0f = FloorToInt(v0 * One);
     auto inside = [&](long long t) {
-      long long uf = u0f + stepUf * t, vf = v0f + stepVf * t;
-      return uf >= 0 && uf < limitU && vf >= 0 && vf < limitV;
+      long long uf = u0f + g.StepUf * t, vf = v0f + g.StepVf * t;
+      return uf >= 0 && uf < g.LimitU && vf >= 0 && vf < g.LimitV;
     };
     // u and v are linear in t, so the inside pixels form one run.
     while (lo < hi && !inside(lo)) lo++;
     while (hi > lo && !inside(hi - 1)) hi--;
     if (lo >= hi) continue;
-    uint32_t* row = BackBuffer.data() + static_cast<size_t>(py) * ScreenWidth + x0;
-    long long uf = u0f + stepUf * lo, vf = v0f + stepVf * lo;
+    row(py, lo, hi, u0f + g.StepUf * lo, v0f + g.StepVf * lo);
+  }
+}
+
+// The picture pixel (column, row) at fixed-point point (uf, vf), mirrored per flag.
+inline void TurnedSource(const TurnedDraw& g, long long uf, long long vf, int* iu, int* iv) {
+  *iu = static_cast<int>(uf >> 16);
+  *iv = static_cast<int>(vf >> 16);
+  if (g.TurnX) *iu = g.W - 1 - *iu;
+  if (g.TurnY) *iv = g.H - 1 - *iv;
+}
+
+// Draws rows [rowTop, rowBottom) of a turned draw, gathering each row's source
+// pixels and blending them as one run (or pixel by pixel inside a gauge sweep).
+void DrawTurnedRows(const TurnedDraw& g, const PictureView& p, const PlotSetup& setup,
+                    const GaugeRange& gauge, long long rowTop, long long rowBottom) {
+  const uint32_t* base = PictureRow(p, 0);
+  const size_t stride = static_cast<size_t>(p.Stride);
+  const double centreU = g.W / 2.0, centreV = g.H / 2.0;
+  uint32_t gathered[ScreenWidth];
+  auto drawRow = [&](long long py, long long lo, long long hi, long long uf, long long vf) {
+    uint32_t* row = BackBuffer.data() + static_cast<size_t>(py) * ScreenWidth + g.X0;
     if (gauge.Active) {
       WithPlotter(setup, [&](auto plot) {
-        for (long long t = lo; t < hi; t++, uf += stepUf, vf += stepVf) {
-          int iu = static_cast<int>(uf >> 16), iv = static_cast<int>(vf >> 16);
+        for (long long t = lo; t < hi; t++, uf += g.StepUf, vf += g.StepVf) {
           if (!InGauge(gauge, (uf + 0.5) / One, (vf + 0.5) / One, centreU, centreV)) continue;
-          if (turnX) iu = w - 1 - iu;
-          if (turnY) iv = h - 1 - iv;
+          int iu, iv;
+          TurnedSource(g, uf, vf, &iu, &iv);
           plot(row + t, base[static_cast<size_t>(iv) * stride + iu]);
         }
       });
-      continue;
+      return;
     }
-    // Gather the row's source pixels, then blend them as one run.
     const int count = static_cast<int>(hi - lo);
-    for (int k = 0; k < count; k++, uf += stepUf, vf += stepVf) {
-      int iu = static_cast<int>(uf >> 16), iv = static_cast<int>(vf >> 16);
-      if (turnX) iu = w - 1 - iu;
-      if (turnY) iv = h - 1 - iv;
+    for (int k = 0; k < count; k++, uf += g.StepUf, vf += g.StepVf) {
+      int iu, iv;
+      TurnedSource(g, uf, vf, &iu, &iv);
       gathered[k] = base[static_cast<size_t>(iv) * stride + iu];
     }
     BlendRow(row + lo, gathered, count, setup);
-  }
+  };
+  ForEachTurnedRow(g, rowTop, rowBottom, drawRow);
 }
 
 struct QuadTriangle {
@@ -189,18 +236,14 @@ bool MayHold(const QuadTriangle& t, double px, double py) {
   return !below(e0) && !below(e1) && !below(e2);
 }
 
-// Submits a turned or scaled draw; its rows lie within the picture's diagonal
-// of the centre.
+// Submits a turned or scaled draw.
 void SubmitTransformed(int x, int y, double scale, double angle, const PictureView& p, int trans,
                        bool turnX, bool turnY, const GaugeRange& gauge) {
-  const double w = p.Width, h = p.Height;
-  const double reach = std::sqrt(w * w + h * h) * std::fabs(scale) + 2.0;
-  const double top = std::max(y - reach, -1.0), bottom = std::min(y + reach, ScreenHeight + 1.0);
-  if (!(top < bottom)) return;
+  const TurnedDraw g = MakeTurnedDraw(x, y, scale, angle, p.Width, p.Height, turnX, turnY);
+  if (g.X0 >= g.X1 || g.Y0 >= g.Y1) return;
   const PictureView pic = p;
   const PlotSetup setup = MakePlotSetup(trans);
-  SubmitDraw(static_cast<long long>(std::floor(top)), static_cast<long long>(std::ceil(bottom)),
-             [=] { DrawTransformed(x, y, scale, angle, pic, setup, turnX, turnY, gauge); });
+  SubmitDraw(g.Y0, g.Y1, [=] { DrawTurnedRows(g, pic, setup, gauge, CurrentBand.Top, CurrentBand.Bottom); });
 }
 
 // floor(a / b) and ceil(a / b) for b > 0.
