@@ -185,10 +185,16 @@ void DrawTurnedRows(const TurnedDraw& g, const PictureView& p, const PlotSetup& 
       return;
     }
     const int count = static_cast<int>(hi - lo);
-    for (int k = 0; k < count; k++, uf += g.StepUf, vf += g.StepVf) {
-      int iu, iv;
-      TurnedSource(g, uf, vf, &iu, &iv);
-      gathered[k] = base[static_cast<size_t>(iv) * stride + iu];
+    if (!g.TurnX && !g.TurnY) {
+      for (int k = 0; k < count; k++, uf += g.StepUf, vf += g.StepVf) {
+        gathered[k] = base[static_cast<size_t>(vf >> 16) * stride + static_cast<size_t>(uf >> 16)];
+      }
+    } else {
+      for (int k = 0; k < count; k++, uf += g.StepUf, vf += g.StepVf) {
+        int iu, iv;
+        TurnedSource(g, uf, vf, &iu, &iv);
+        gathered[k] = base[static_cast<size_t>(iv) * stride + iu];
+      }
     }
     BlendRow(row + lo, gathered, count, setup);
   };
