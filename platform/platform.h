@@ -75,9 +75,8 @@ int DrawRectangle(int x1, int y1, int x2, int y2, unsigned colour, int filled);
 enum { BlendNone = 0, BlendAlpha = 1, BlendAdd = 2 };
 int SetBlendMode(int mode, int opacity);                 // opacity clamped to 0..255
 // The frame's draw work is split across this many threads at each flip (and
-// whenever the screen is read), at most 8; 1 draws every call at once on the
-// calling thread; 0 (the start) one per core in a window and 1 headless. The
-// pixels are the same either way.
+// whenever the screen is read), at most 8; 1 and 0 (the start) draw every call
+// at once on the calling thread. The pixels are the same either way.
 int SetRenderThreads(int count);
 int RenderThreads();
 // Multiplies the colours of everything drawn (pictures, rectangles, text) by value / 255.

@@ -22,7 +22,7 @@ constexpr int MaxRenderThreads = 8;
 constexpr int BandRows = 16;  // small bands, so a thread that is held up holds up little
 constexpr int BandCount = (ScreenHeight + BandRows - 1) / BandRows;
 
-int WantedThreads = 0;  // 0: one per core in a window, one headless
+int WantedThreads = 0;  // 0: one
 std::vector<DrawJob> Recorded;
 
 struct Pool {
@@ -39,11 +39,10 @@ struct Pool {
 Pool Workers;
 
 int ThreadCount() {
-  if (WantedThreads > 0) return std::min(WantedThreads, MaxRenderThreads);
-  // Headless runs (tests, tools) share the machine; they split only when asked.
-  if (HeadlessActive()) return 1;
-  unsigned n = std::thread::hardware_concurrency();
-  return std::clamp(static_cast<int>(n), 1, MaxRenderThreads);
+  // One core draws a frame in a small part of its 16 ms, and threads that a
+  // busy machine holds up would hold the frame up with them: the work is split
+  // only when asked (tools that run faster than real time).
+  return WantedThreads > 0 ? std::min(WantedThreads, MaxRenderThreads) : 1;
 }
 
 // Takes bands until none is left.

@@ -80,12 +80,15 @@ int WindowSeconds = 0;
 std::vector<int> Readouts;
 std::vector<double> Periods;  // ms from one frame's start to the next
 Clock::time_point LastFrameStart;
+std::vector<std::string> Stalls;  // "frame:ms" of frames over 30 ms
 
 void OnWindowFrame(int started) {
   const Segment& s = *WindowSegment;
   const Clock::time_point now = Clock::now();
   if (started > s.Start) {
-    Periods.push_back(std::chrono::duration<double, std::milli>(now - LastFrameStart).count());
+    const double ms = std::chrono::duration<double, std::milli>(now - LastFrameStart).count();
+    Periods.push_back(ms);
+    if (ms > 30.0) Stalls.push_back(std::to_string(started) + ":" + std::to_string(static_cast<int>(ms)));
   }
   LastFrameStart = now;
   if (s.From.Input == InputPlay) KeepShipInPlay();
@@ -136,6 +139,9 @@ int RunWindow(const std::string& name, int seconds, const std::filesystem::path&
     std::printf("frame period: median %.2f ms, 90th %.2f ms, longest %.2f ms; %d of %d frames over 17 ms\n",
                 Periods[Periods.size() / 2], Periods[Periods.size() * 9 / 10], Periods.back(), late,
                 static_cast<int>(Periods.size()));
+    std::printf("frames over 30 ms (frame:ms):");
+    for (const std::string& stall : Stalls) std::printf(" %s", stall.c_str());
+    std::printf("\n");
   }
   return 0;
 }
