@@ -1,6 +1,7 @@
 #include "core/resources.h"
 
 #include <string>
+#include <vector>
 
 #include "core/config_file.h"
 #include "core/game_state.h"
@@ -133,7 +134,24 @@ const char* PictureFile(int picture) {
 }
 
 void LoadImages() {
+  // Every file in load order, decoded ahead on all cores; the loads below then
+  // make the handles and report failures one by one as before.
+  std::vector<std::string> paths;
+  for (int id = 0; id < PicCount; id++) {
+    const PictureRow& row = PictureTable[id];
+    if (row.Cut == CutNumbered) {
+      for (int k = 0; k < row.Frames; k++) {
+        paths.push_back("data/img/" + std::string(row.File) + std::to_string(k) + ".PNG");
+      }
+    } else {
+      paths.push_back("data/img/" + std::string(row.File));
+    }
+  }
+  std::vector<const char*> names;
+  for (const std::string& p : paths) names.push_back(p.c_str());
+  PrefetchImageFiles(names.data(), static_cast<int>(names.size()));
   for (int id = 0; id < PicCount; id++) LoadPicture(id);
+  PrefetchImageFiles(nullptr, 0);
 
   CopyFrames(PicFont3, GlyphTable, 128);
   CopyFrames(PicFont4, GlyphTable2, 128);

@@ -22,6 +22,9 @@ std::multimap<int, std::string> ShotScript;      // frame -> PNG to write at its
 int FramesStarted = 0;
 bool FramesEnded = false;
 long long VirtualClock = 0;
+bool HeadlessRunning = false;
+void (*FrameHook)(int) = nullptr;
+void (*FlipHook)(int) = nullptr;
 
 void WriteShotsOfFrame(int frame) {
   auto range = ShotScript.equal_range(frame);
@@ -69,7 +72,28 @@ int FramesPumped() { return FramesStarted; }
 
 int CurrentHeadlessFrame() { return FramesStarted > 0 ? FramesStarted - 1 : 0; }
 
+void SetHeadlessRenderMode(int mode) {
+  HeadlessConfig.RenderMode = mode != 0 ? 1 : 0;
+  if (!HeadlessRunning) return;
+  if (mode != 0 && BackBuffer.empty()) CreateBackBuffer();
+  if (mode == 0) ReleaseBackBuffer();
+}
+
+void SetFrameHooks(void (*onFrame)(int), void (*onFlip)(int)) {
+  FrameHook = onFrame;
+  FlipHook = onFlip;
+}
+
+void WindowFrameHook(int framesStarted) {
+  if (FrameHook != nullptr) FrameHook(framesStarted);
+}
+
+void WindowFlipHook(int frame) {
+  if (FlipHook != nullptr) FlipHook(frame);
+}
+
 void HeadlessReset() {
+  HeadlessRunning = true;
   FramesStarted = 0;
   FramesEnded = false;
   VirtualClock = 0;
@@ -77,12 +101,14 @@ void HeadlessReset() {
 
 void HeadlessOnFlip() {
   if (FramesStarted > 0) WriteShotsOfFrame(FramesStarted - 1);
+  if (FlipHook != nullptr) FlipHook(CurrentHeadlessFrame());
 }
 
 int HeadlessPump() {
   if (FramesEnded) return -1;
   // A frame that ended without a flip still gets its screenshot.
   if (FramesStarted > 0) WriteShotsOfFrame(FramesStarted - 1);
+  if (FrameHook != nullptr) FrameHook(FramesStarted);
   if (HeadlessConfig.MaxFrames >= 0 && FramesStarted >= HeadlessConfig.MaxFrames) {
     FramesEnded = true;
     return -1;
@@ -92,6 +118,7 @@ int HeadlessPump() {
 }
 
 void HeadlessFinish() {
+  HeadlessRunning = false;
   if (FramesStarted > 0) WriteShotsOfFrame(FramesStarted - 1);
   for (const auto& shot : ShotScript) {
     std::fprintf(stderr, "headless: frame %d never ran, no screenshot %s\n", shot.first,

@@ -1,13 +1,28 @@
 // Picture handles: loading through the data-file hook, cutting, sizes.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <string>
+#include <thread>
+#include <unordered_map>
 
 #include "platform/data_stream.h"
 #include "platform/platform_internal.h"
+#include "platform/soft_renderer.h"
 
 namespace {
 
 // Handle h names PictureTable[h - 1]; 0 and -1 name nothing.
 std::vector<PictureRecord> PictureTable;
+
+// Pictures decoded ahead by PrefetchImageFiles, by path, until LoadImageFile takes them.
+struct Prefetched {
+  bool Read = false;    // the file could be read
+  bool Decoded = false; // and decoded
+  std::shared_ptr<std::vector<uint32_t>> Pixels;
+  int Width = 0, Height = 0;
+};
+std::unordered_map<std::string, Prefetched> PrefetchTable;
 
 int AddPicture(const PictureRecord& record) {
   PictureTable.push_back(record);
@@ -22,15 +37,71 @@ const PictureRecord* FindPicture(int handle) {
   return p.Pixels ? &p : nullptr;
 }
 
-void ReleasePictures() { PictureTable.clear(); }
+void ReleasePictures() {
+  // Recorded draws point into the pixels.
+  DiscardDraws();
+  PictureTable.clear();
+  PrefetchTable.clear();
+}
+
+void PrefetchImageFiles(const char* const* paths, int count) {
+  PrefetchTable.clear();
+  if (paths == nullptr || count <= 0) return;
+  // The files are read here in order (the data-file hook is not shared across
+  // threads); only the decoding runs in parallel.
+  std::vector<std::string> names;
+  std::vector<std::vector<unsigned char>> bytes;
+  for (int i = 0; i < count; i++) {
+    if (paths[i] == nullptr || PrefetchTable.count(paths[i]) != 0) continue;
+    Prefetched& entry = PrefetchTable[paths[i]];
+    std::vector<unsigned char> data;
+    entry.Read = ReadDataFile(paths[i], data);
+    if (!entry.Read) continue;
+    names.push_back(paths[i]);
+    bytes.push_back(std::move(data));
+  }
+  std::vector<Prefetched*> entries;
+  for (const std::string& name : names) entries.push_back(&PrefetchTable[name]);
+  // The biggest files first, so no thread is left with a large one at the end.
+  std::vector<size_t> order(entries.size());
+  for (size_t i = 0; i < order.size(); i++) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return bytes[a].size() > bytes[b].size(); });
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t k = next++; k < order.size(); k = next++) {
+      const size_t i = order[k];
+      Prefetched& e = *entries[i];
+      e.Pixels = std::make_shared<std::vector<uint32_t>>();
+      e.Decoded = DecodePng(bytes[i], *e.Pixels, &e.Width, &e.Height);
+      std::vector<unsigned char>().swap(bytes[i]);
+    }
+  };
+  const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> threads;
+  for (unsigned i = 1; i < cores && i < entries.size(); i++) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+}
 
 int LoadImageFile(const char* path, int flags) {
   if (path == nullptr) return -1;
-  std::vector<unsigned char> bytes;
-  if (!ReadDataFile(path, bytes)) return -1;
-  auto pixels = std::make_shared<std::vector<uint32_t>>();
+  std::shared_ptr<std::vector<uint32_t>> pixels;
   int w = 0, h = 0;
-  if (!DecodePng(bytes, *pixels, &w, &h)) return -1;
+  auto found = PrefetchTable.find(path);
+  if (found != PrefetchTable.end()) {
+    Prefetched entry = std::move(found->second);
+    PrefetchTable.erase(found);
+    if (!entry.Read || !entry.Decoded) return -1;
+    pixels = std::move(entry.Pixels);
+    w = entry.Width;
+    h = entry.Height;
+  } else {
+    std::vector<unsigned char> bytes;
+    if (!ReadDataFile(path, bytes)) return -1;
+    pixels = std::make_shared<std::vector<uint32_t>>();
+    if (!DecodePng(bytes, *pixels, &w, &h)) return -1;
+  }
   PictureRecord record;
   record.Pixels = pixels;
   record.Stride = w;

@@ -39,6 +39,10 @@ int GetLocalDateTime(LocalDateTime* out);
 
 // ---- images -----------------------------------------------------------------
 int LoadImageFile(const char* path, int flags);          // handle, -1 on failure
+// Reads these files in order and decodes them on several threads ahead of the
+// LoadImageFile calls that will ask for them, which then take the decoded
+// pictures (same handles, same failures). A later call drops what was not taken.
+void PrefetchImageFiles(const char* const* paths, int count);
 int CutSubImage(int srcX, int srcY, int width, int height, int picture);
 int GetImageSize(int handle, int* width, int* height);
 // A picture made from width x height pixels of 0xAARRGGBB (tools and tests).
@@ -70,6 +74,11 @@ int DrawRectangle(int x1, int y1, int x2, int y2, unsigned colour, int filled);
 // taken as BlendAlpha. The start state is (BlendNone, 255).
 enum { BlendNone = 0, BlendAlpha = 1, BlendAdd = 2 };
 int SetBlendMode(int mode, int opacity);                 // opacity clamped to 0..255
+// The frame's draw work is split across this many threads at each flip (and
+// whenever the screen is read), at most 8; 1 and 0 (the start) draw every call
+// at once on the calling thread. The pixels are the same either way.
+int SetRenderThreads(int count);
+int RenderThreads();
 // Multiplies the colours of everything drawn (pictures, rectangles, text) by value / 255.
 int SetDrawBrightness(int r, int g, int b);
 unsigned MakeColour(int r, int g, int b);                // 0x00RRGGBB
@@ -164,3 +173,11 @@ int WarningBoxCount();               // message boxes titled "Warning" so far
 int SaveScreenPng(const char* pngPath);
 // Reads one pixel of the software renderer's back buffer as 0xRRGGBB; -1 without one.
 int ReadScreenPixel(int x, int y);
+// Switches the headless renderer during a run (1 software, 0 none), so a tool can
+// reach a late frame quickly and draw from there; a new back buffer starts black.
+void SetHeadlessRenderMode(int mode);
+// Hooks for tools that time or check a run (null: none), headless or in a
+// window. onFrame gets the number of frames started so far at every
+// PumpMessages call before it starts the next one; onFlip gets the current
+// frame at every FlipScreen, after any screenshot.
+void SetFrameHooks(void (*onFrame)(int framesStarted), void (*onFlip)(int frame));

@@ -26,6 +26,9 @@ int HeadlessKeyDown(int key);
 int HeadlessMilliseconds();
 void HeadlessWait(int ms);
 void HeadlessReset();
+// The tools' frame hooks, for the window's frame loop.
+void WindowFrameHook(int framesStarted);
+void WindowFlipHook(int frame);
 
 // ---- back buffer ------------------------------------------------------------------
 // 640 x 480 pixels of 0xAARRGGBB; empty when nothing is rendered.

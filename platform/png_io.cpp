@@ -70,20 +70,30 @@ bool DecodePng(const std::vector<unsigned char>& bytes, std::vector<uint32_t>& p
     if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) {
       png_set_gray_to_rgb(png);
     }
+    // Bytes B, G, R, A in memory are the pixel 0xAARRGGBB on a little-endian
+    // machine, so the rows are decoded straight into the pixels there.
+    const uint32_t probe = 1;
+    unsigned char firstByte;
+    std::memcpy(&firstByte, &probe, 1);
+    const bool direct = firstByte == 1;
+    if (direct) png_set_bgr(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "unexpected layout");
-    rgba->resize(static_cast<size_t>(w) * h * 4);
+    pixels.resize(static_cast<size_t>(w) * h);
+    if (!direct) rgba->resize(static_cast<size_t>(w) * h * 4);
+    unsigned char* rowBase = direct ? reinterpret_cast<unsigned char*>(pixels.data()) : rgba->data();
     rows->resize(h);
-    for (png_uint_32 y = 0; y < h; y++) (*rows)[y] = rgba->data() + static_cast<size_t>(y) * w * 4;
+    for (png_uint_32 y = 0; y < h; y++) (*rows)[y] = rowBase + static_cast<size_t>(y) * w * 4;
     png_read_image(png, rows->data());
     png_read_end(png, nullptr);
-    pixels.resize(static_cast<size_t>(w) * h);
-    const unsigned char* p = rgba->data();
-    for (size_t i = 0; i < pixels.size(); i++, p += 4) {
-      pixels[i] = (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
-                  (static_cast<uint32_t>(p[1]) << 8) | p[2];
+    if (!direct) {
+      const unsigned char* p = rgba->data();
+      for (size_t i = 0; i < pixels.size(); i++, p += 4) {
+        pixels[i] = (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
+                    (static_cast<uint32_t>(p[1]) << 8) | p[2];
+      }
     }
     *width = static_cast<int>(w);
     *height = static_cast<int>(h);

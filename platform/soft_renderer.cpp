@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 std::vector<uint32_t> BackBuffer;
 DrawState CurrentDrawState;
 
 void CreateBackBuffer() { BackBuffer.assign(static_cast<size_t>(ScreenWidth) * ScreenHeight, 0xFF000000u); }
 
-void ReleaseBackBuffer() { std::vector<uint32_t>().swap(BackBuffer); }
+void ReleaseBackBuffer() {
+  DiscardDraws();
+  std::vector<uint32_t>().swap(BackBuffer);
+}
 
 void ResetDrawState() { CurrentDrawState = DrawState(); }
 
@@ -63,7 +67,11 @@ unsigned MakeColour(int r, int g, int b) {
 int SetDrawTarget(int target) { return target == -2 ? 0 : -1; }
 
 int ClearScreen() {
-  if (!BackBuffer.empty()) std::fill(BackBuffer.begin(), BackBuffer.end(), 0xFF000000u);
+  if (BackBuffer.empty()) return 0;
+  SubmitDraw(0, ScreenHeight, [] {
+    std::fill(BackBuffer.begin() + static_cast<size_t>(CurrentBand.Top) * ScreenWidth,
+              BackBuffer.begin() + static_cast<size_t>(CurrentBand.Bottom) * ScreenWidth, 0xFF000000u);
+  });
   return 0;
 }
 
@@ -72,12 +80,11 @@ namespace {
 // Plots one colour over the screen rectangle [x0, x1) x [y0, y1), already clipped.
 void FillClipped(int x0, int y0, int x1, int y1, uint32_t colour, const PlotSetup& setup) {
   if (x1 <= x0 || y1 <= y0) return;
-  WithPlotter(setup, [&](auto plot) {
-    for (int y = y0; y < y1; y++) {
-      uint32_t* d = BackBuffer.data() + static_cast<size_t>(y) * ScreenWidth;
-      for (int x = x0; x < x1; x++) plot(d + x, colour);
-    }
-  });
+  uint32_t row[ScreenWidth];
+  std::fill(row, row + (x1 - x0), colour);
+  for (int y = y0; y < y1; y++) {
+    BlendRow(BackBuffer.data() + static_cast<size_t>(y) * ScreenWidth + x0, row, x1 - x0, setup);
+  }
 }
 
 void FillRect(long long x0, long long y0, long long x1, long long y1, uint32_t colour,
@@ -86,8 +93,11 @@ void FillRect(long long x0, long long y0, long long x1, long long y1, uint32_t c
   y0 = std::max(y0, 0ll);
   x1 = std::min(x1, static_cast<long long>(ScreenWidth));
   y1 = std::min(y1, static_cast<long long>(ScreenHeight));
-  FillClipped(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1),
-              colour, setup);
+  if (x1 <= x0 || y1 <= y0) return;
+  SubmitDraw(y0, y1, [=] {
+    FillClipped(static_cast<int>(x0), std::max(static_cast<int>(y0), CurrentBand.Top), static_cast<int>(x1),
+                std::min(static_cast<int>(y1), CurrentBand.Bottom), colour, setup);
+  });
 }
 
 // The range of i in [0, count) for which start + i (or, mirrored, start + count - 1 - i)
@@ -141,8 +151,8 @@ int DrawRectangle(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
   return 0;
 }
 
-void BlitRegion(int x, int y, int srcX, int srcY, int w, int h, const PictureRecord& p, int trans,
-                bool turnX, bool turnY) {
+void BlitRegion(int x, int y, int srcX, int srcY, int w, int h, const PictureView& p,
+                const PlotSetup& setup, bool turnX, bool turnY) {
   if (BackBuffer.empty() || w <= 0 || h <= 0) return;
   long long iLo, iHi, jLo, jHi, dLo, dHi;
   // Columns: inside the picture and inside the screen.
@@ -153,29 +163,23 @@ void BlitRegion(int x, int y, int srcX, int srcY, int w, int h, const PictureRec
   if (iLo >= iHi) return;
   if (!ClipIndexRange(srcY, h, p.Height, turnY, &jLo, &jHi)) return;
   if (!ClipIndexRange(y, h, ScreenHeight, false, &dLo, &dHi)) return;
-  jLo = std::max(jLo, dLo);
-  jHi = std::min(jHi, dHi);
+  jLo = std::max({jLo, dLo, static_cast<long long>(CurrentBand.Top) - y});
+  jHi = std::min({jHi, dHi, static_cast<long long>(CurrentBand.Bottom) - y});
   if (jLo >= jHi) return;
-  PlotSetup setup = MakePlotSetup(trans);
   const int count = static_cast<int>(iHi - iLo);
-  WithPlotter(setup, [&](auto plot) {
-    for (long long j = jLo; j < jHi; j++) {
-      int sy = static_cast<int>(turnY ? srcY + h - 1 - j : srcY + j);
-      const uint32_t* srcRow = PictureRow(p, sy);
-      uint32_t* d = BackBuffer.data() + static_cast<size_t>(y + j) * ScreenWidth + (x + iLo);
-      if (!turnX) {
-        const uint32_t* s = srcRow + (srcX + iLo);
-        if (setup.Kind == 0 && !setup.Tinted) {
-          for (int i = 0; i < count; i++) d[i] = s[i] | 0xFF000000u;
-        } else {
-          for (int i = 0; i < count; i++) plot(d + i, s[i]);
-        }
-      } else {
-        const uint32_t* s = srcRow + (srcX + w - 1 - iLo);
-        for (int i = 0; i < count; i++) plot(d + i, *(s - i));
-      }
+  uint32_t mirrored[ScreenWidth];
+  for (long long j = jLo; j < jHi; j++) {
+    int sy = static_cast<int>(turnY ? srcY + h - 1 - j : srcY + j);
+    const uint32_t* srcRow = PictureRow(p, sy);
+    uint32_t* d = BackBuffer.data() + static_cast<size_t>(y + j) * ScreenWidth + (x + iLo);
+    if (!turnX) {
+      BlendRow(d, srcRow + (srcX + iLo), count, setup);
+    } else {
+      const uint32_t* s = srcRow + (srcX + w - 1 - iLo);
+      for (int i = 0; i < count; i++) mirrored[i] = *(s - i);
+      BlendRow(d, mirrored, count, setup);
     }
-  });
+  }
 }
 
 int DrawImage(int x, int y, int handle, int trans) {
@@ -191,7 +195,11 @@ int DrawImage(int x, int y, int handle, int trans) {
   if (handle == 0 || handle == -1) return 0;
   const PictureRecord* p = FindPicture(handle);
   if (p == nullptr) return -1;
-  BlitRegion(x, y, 0, 0, p->Width, p->Height, *p, trans, false, false);
+  if (BackBuffer.empty()) return 0;
+  const PictureView pic = ViewOf(*p);
+  const PlotSetup setup = MakePlotSetup(trans);
+  SubmitDraw(y, static_cast<long long>(y) + pic.Height,
+             [=] { BlitRegion(x, y, 0, 0, pic.Width, pic.Height, pic, setup, false, false); });
   return 0;
 }
 
@@ -215,7 +223,11 @@ int DrawImageRegion(int x, int y, int srcX, int srcY, int w, int h, int handle, 
   if (handle == 0 || handle == -1) return 0;
   const PictureRecord* p = FindPicture(handle);
   if (p == nullptr) return -1;
-  BlitRegion(x, y, srcX, srcY, w, h, *p, trans, turnX != 0, turnY != 0);
+  if (BackBuffer.empty() || w <= 0 || h <= 0) return 0;
+  const PictureView pic = ViewOf(*p);
+  const PlotSetup setup = MakePlotSetup(trans);
+  SubmitDraw(y, static_cast<long long>(y) + h,
+             [=] { BlitRegion(x, y, srcX, srcY, w, h, pic, setup, turnX != 0, turnY != 0); });
   return 0;
 }
 
@@ -225,18 +237,27 @@ void BlendArgbBlock(int x, int y, const uint32_t* pixels, int width, int height,
   long long x1 = std::min(static_cast<long long>(x) + width, static_cast<long long>(ScreenWidth));
   long long y1 = std::min(static_cast<long long>(y) + height, static_cast<long long>(ScreenHeight));
   if (x1 <= x0 || y1 <= y0) return;
-  PlotSetup setup = MakePlotSetup(1);
-  WithPlotter(setup, [&](auto plot) {
-    for (long long sy = y0; sy < y1; sy++) {
-      const uint32_t* s = pixels + static_cast<size_t>(sy - y) * pitchPixels + (x0 - x);
-      uint32_t* d = BackBuffer.data() + static_cast<size_t>(sy) * ScreenWidth;
-      for (long long sx = x0; sx < x1; sx++) plot(d + sx, *s++);
+  const PlotSetup setup = MakePlotSetup(1);
+  // The block may not outlive the call (a text cache entry), so the job keeps a copy.
+  const int cw = static_cast<int>(x1 - x0), ch = static_cast<int>(y1 - y0);
+  auto copy = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(cw) * ch);
+  for (int r = 0; r < ch; r++) {
+    const uint32_t* s = pixels + static_cast<size_t>(y0 - y + r) * pitchPixels + (x0 - x);
+    std::copy(s, s + cw, copy->begin() + static_cast<size_t>(r) * cw);
+  }
+  SubmitDraw(y0, y1, [=] {
+    const int top = std::max(static_cast<int>(y0), CurrentBand.Top);
+    const int bottom = std::min(static_cast<int>(y1), CurrentBand.Bottom);
+    for (int sy = top; sy < bottom; sy++) {
+      BlendRow(BackBuffer.data() + static_cast<size_t>(sy) * ScreenWidth + x0,
+               copy->data() + static_cast<size_t>(sy - y0) * cw, cw, setup);
     }
   });
 }
 
 int SaveScreenPng(const char* pngPath) {
   if (BackBuffer.empty()) return -1;
+  FinishDraws();
   std::vector<uint32_t> opaque(BackBuffer.size());
   for (size_t i = 0; i < opaque.size(); i++) opaque[i] = BackBuffer[i] | 0xFF000000u;
   return WritePngFile(pngPath, opaque.data(), ScreenWidth, ScreenHeight) ? 0 : -1;
@@ -244,5 +265,6 @@ int SaveScreenPng(const char* pngPath) {
 
 int ReadScreenPixel(int x, int y) {
   if (BackBuffer.empty() || x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return -1;
+  FinishDraws();
   return static_cast<int>(BackBuffer[static_cast<size_t>(y) * ScreenWidth + x] & 0xFFFFFFu);
 }

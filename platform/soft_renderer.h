@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "platform/platform_internal.h"
 
@@ -88,15 +90,68 @@ void WithPlotter(const PlotSetup& s, Body&& body) {
   }
 }
 
-// A picture's pixel (x, y) inside its own rectangle.
-inline uint32_t PicturePixel(const PictureRecord& p, int x, int y) {
-  return (*p.Pixels)[static_cast<size_t>(p.OriginY + y) * p.Stride + p.OriginX + x];
+// Blends count source pixels onto d, each exactly as the plotter would.
+void BlendRow(uint32_t* d, const uint32_t* s, int count, const PlotSetup& setup);
+
+// A picture as the drawing routines read it: a plain pointer to its top left
+// pixel, cheap to copy into a recorded draw. The picture table keeps the pixels
+// alive, and recorded draws never outlive it.
+struct PictureView {
+  const uint32_t* Pixels = nullptr;  // pixel (0, 0) of the picture's own rectangle
+  int Stride = 0;
+  int Width = 0, Height = 0;
+};
+inline PictureView ViewOf(const PictureRecord& p) {
+  PictureView v;
+  v.Pixels = p.Pixels->data() + static_cast<size_t>(p.OriginY) * p.Stride + p.OriginX;
+  v.Stride = p.Stride;
+  v.Width = p.Width;
+  v.Height = p.Height;
+  return v;
 }
-inline const uint32_t* PictureRow(const PictureRecord& p, int y) {
-  return p.Pixels->data() + static_cast<size_t>(p.OriginY + y) * p.Stride + p.OriginX;
+
+// A picture's pixel (x, y) inside its own rectangle.
+inline uint32_t PicturePixel(const PictureView& p, int x, int y) {
+  return p.Pixels[static_cast<size_t>(y) * p.Stride + x];
+}
+inline const uint32_t* PictureRow(const PictureView& p, int y) {
+  return p.Pixels + static_cast<size_t>(y) * p.Stride;
 }
 
 // Draws the w x h block of the picture starting at (srcX, srcY) with its top left
-// at screen (x, y), mirrored per flag; parts outside the picture or the screen are skipped.
-void BlitRegion(int x, int y, int srcX, int srcY, int w, int h, const PictureRecord& p, int trans,
-                bool turnX, bool turnY);
+// at screen (x, y), mirrored per flag; parts outside the picture, the screen or
+// the current band are skipped.
+void BlitRegion(int x, int y, int srcX, int srcY, int w, int h, const PictureView& p,
+                const PlotSetup& setup, bool turnX, bool turnY);
+
+// ---- the frame's draw work -----------------------------------------------------------
+// The rows [Top, Bottom) of the back buffer the running thread draws; every
+// drawing routine keeps to them.
+struct RowBand {
+  int Top = 0, Bottom = ScreenHeight;
+};
+extern thread_local RowBand CurrentBand;
+// One draw call's work, with every setting it needs taken at the call, and the
+// rows it can touch.
+struct DrawJob {
+  int Top, Bottom;
+  std::function<void()> Run;
+};
+// Runs the job at once with one render thread, or records it for FinishDraws.
+bool DrawingAtOnce();
+void RecordDraw(int top, int bottom, std::function<void()> run);
+template <class Run>
+void SubmitDraw(long long top, long long bottom, Run&& run) {
+  top = top < 0 ? 0 : top;
+  bottom = bottom > ScreenHeight ? ScreenHeight : bottom;
+  if (top >= bottom) return;
+  if (DrawingAtOnce()) {
+    run();
+    return;
+  }
+  RecordDraw(static_cast<int>(top), static_cast<int>(bottom), std::function<void()>(std::forward<Run>(run)));
+}
+// Draws everything recorded; afterwards the back buffer is the whole frame.
+void FinishDraws();
+void DiscardDraws();
+void StopRenderThreads();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform_internal.h"
+#include "platform/soft_renderer.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ bool PlatformStarted = false;
 bool StartedHeadless = false;
 bool WindowedRequest = true;
 bool CloseRequested = false;
+int WindowFrames = 0;  // PumpMessages calls that started a frame
 std::string WindowTitle = "KESTRIN";
 SDL_Window* MainWindow = nullptr;
 SDL_Renderer* MainRenderer = nullptr;
@@ -110,6 +112,7 @@ int SetScreenMode(int width, int height, int bits, int refreshHz) {
 int InitPlatform() {
   if (PlatformStarted) return 0;
   CloseRequested = false;
+  WindowFrames = 0;
   ResetDrawState();
   StartedHeadless = HeadlessActive();
   if (StartedHeadless) {
@@ -146,6 +149,8 @@ int EndPlatform() {
   if (!PlatformStarted) return 0;
   if (StartedHeadless) HeadlessFinish();
   StopAudio();
+  DiscardDraws();
+  StopRenderThreads();
   ReleaseFonts();
   ReleasePictures();
   ReleaseBackBuffer();
@@ -195,10 +200,15 @@ int PumpMessages() {
         break;
     }
   }
-  return CloseRequested ? -1 : 0;
+  WindowFrameHook(WindowFrames);
+  if (CloseRequested) return -1;
+  WindowFrames++;
+  return 0;
 }
 
 int FlipScreen() {
+  // The frame's recorded draws land now, on every render thread.
+  FinishDraws();
   if (HeadlessActive()) {
     HeadlessOnFlip();
     return 0;
@@ -209,6 +219,7 @@ int FlipScreen() {
   SDL_RenderClear(MainRenderer);
   SDL_RenderCopy(MainRenderer, ScreenTexture, nullptr, nullptr);
   SDL_RenderPresent(MainRenderer);
+  WindowFlipHook(WindowFrames > 0 ? WindowFrames - 1 : 0);
   return 0;
 }
 
@@ -222,7 +233,22 @@ int WaitMilliseconds(int ms) {
     HeadlessWait(ms);
     return 0;
   }
-  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+  if (ms <= 0) return 0;
+  // The wait ends when the millisecond clock has moved on by ms, not ms or more
+  // after this instant: a frame paced on that clock then keeps its period, where
+  // a plain sleep's overshoot (large on a busy machine) would add up frame after
+  // frame. Most of it is slept; the last two milliseconds in short naps.
+  const Uint32 target = SDL_GetTicks() + static_cast<Uint32>(ms);
+  for (;;) {
+    const Sint32 left = static_cast<Sint32>(target - SDL_GetTicks());
+    if (left <= 0) break;
+    if (left > 2) {
+      SDL_Delay(static_cast<Uint32>(left - 2));
+    } else {
+      const timespec nap{0, 200000};
+      nanosleep(&nap, nullptr);
+    }
+  }
   return 0;
 }
 
