@@ -33,8 +33,8 @@ struct Segment {
 
 // The lead-ins reach the busy parts: each boss in, or the thick of stage 1.
 const Segment Segments[] = {
-    {"menus", {SceneTitle, 1, 0, InputMenus}, 0, 900, 0xceb59cc7af3fdeecull},
-    {"stage1-waves", {SceneGame, 1, 1, InputPlay}, 2200, 1200, 0x8401328b96f92026ull},
+    {"menus", {SceneTitle, 1, 0, InputMenus}, 0, 900, 0x204d496f8f7e3402ull},
+    {"stage1-waves", {SceneGame, 1, 1, InputPlay}, 2200, 1200, 0x7b0ae49295d1d050ull},
     {"boss1-hell", {SceneGame, 2, 11, InputPlay}, 600, 1200, 0xf3851ad66888b36aull},
     {"boss2-hell", {SceneGame, 2, 12, InputPlay}, 600, 1200, 0xf60aa460bd242187ull},
     {"boss3-hell", {SceneGame, 2, 13, InputPlay}, 600, 1200, 0x155dbd147642679bull},

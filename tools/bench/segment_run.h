@@ -26,9 +26,9 @@
 #include "core/resources.h"
 #include "core/stage_state.h"
 #include "core/state_hash.h"
-#include "menus/config_file.h"
-#include "menus/progress_file.h"
-#include "menus/score_file.h"
+#include "core/config_file.h"
+#include "core/progress_file.h"
+#include "core/score_file.h"
 #include "platform/platform.h"
 
 namespace segment_run {
