@@ -64,7 +64,8 @@ TEST_F(KindPathTest, HomingFighterFiringWindowEndsAtY400) {
 
 // EnemyKind5 drives for its first 200 frames at 1.5 a frame, toward 330
 // degrees (p1 0) or 210 degrees (any other p1), then stands; the ground
-// scroll carries it all along.
+// scroll carries it all along. (The game's degree conversion is single
+// precision: a thousandth of a pixel over 200 frames.)
 TEST_F(KindPathTest, EnemyKind5DrivesTwoHundredFramesThenRidesTheGround) {
   struct Row {
     double P1;
@@ -86,8 +87,8 @@ TEST_F(KindPathTest, EnemyKind5DrivesTwoHundredFramesThenRidesTheGround) {
       Frames(f - ran);
       ran = f;
       const int driven = std::min(f, 200);
-      EXPECT_NEAR(e->PosX, x0 + driven * vx, 1e-6) << row.P1 << " frame " << f;
-      EXPECT_NEAR(e->PosY, y0 + driven * vy + f * row.Scroll, 1e-6) << row.P1 << " frame " << f;
+      EXPECT_NEAR(e->PosX, x0 + driven * vx, 1e-3) << row.P1 << " frame " << f;
+      EXPECT_NEAR(e->PosY, y0 + driven * vy + f * row.Scroll, 1e-3) << row.P1 << " frame " << f;
     }
   }
 }
