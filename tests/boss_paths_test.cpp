@@ -134,4 +134,30 @@ TEST_F(BossPathTest, SequencerWaitsLastTheirStatedFrames) {
   }
 }
 
+// The stage-5 boss's death: it keeps its sway for the first 200 death frames
+// and sinks from the 201st, 0.025 a frame faster every frame.
+TEST_F(BossPathTest, Stage5BossSinksFromItsTwoHundredAndFirstDeathFrame) {
+  Enemy* e = Spawn(240, 180, -240);
+  for (int i = 0; i < 1500 && e->Phase != 1; i++) UpdateEnemies();
+  ASSERT_EQ(e->Phase, 1);
+  // What the phase rule leaves when the last phase is won: phase 8, the
+  // step and its counter zeroed, the phase-7 sway.
+  e->Phase = 8;
+  e->SequencerStep = 0;
+  e->SequencerFrames = 0;
+  e->MoveMode = 2;
+  int sinkFrom = 0;
+  for (int f = 1; f <= 260; f++) {
+    const double vy = e->VelY;
+    UpdateEnemies();
+    ASSERT_EQ(e->Phase, 10);
+    if (e->MoveMode == 12 && sinkFrom == 0) sinkFrom = f;
+    if (sinkFrom != 0 && f > sinkFrom) {
+      EXPECT_NEAR(e->VelY - vy, 0.025, 1e-12) << f;
+      EXPECT_EQ(e->VelX, 0);
+    }
+  }
+  EXPECT_EQ(sinkFrom, 201);
+}
+
 }  // namespace
