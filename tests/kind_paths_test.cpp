@@ -179,4 +179,58 @@ TEST_F(KindPathTest, EnemyKind31HoldsOneHundredAndOneFramesThenFoldsAndClimbs) {
   }
 }
 
+// Pauses of the large aircraft between their attacks: a pause of N frames
+// entered with its frame count at 0 hands over on the (N + 1)th update.
+TEST_F(KindPathTest, LargeAircraftPausesLastTheirStatedFrames) {
+  struct Row {
+    int Kind;
+    int Stage;
+    int From, Next;
+    int Frames;
+  };
+  const Row rows[] = {
+      {9, 1, 25, 30, 30},
+      {22, 3, 25, 30, 60},
+      {22, 3, 35, 40, 30},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "kind " << row.Kind << " step " << row.From);
+    ClearOutputs();
+    ClearEnemies();
+    StageState.StageNumber = row.Stage;
+    PlaceShip(320, 440);
+    Enemy* e = Spawn(row.Kind, 320, 150, 0);
+    Frame();
+    e->VelX = 0;
+    e->MoveStep = row.From;
+    e->MoveFrames = 0;
+    int updates = 0;
+    while (e->MoveStep == row.From && updates < 500) {
+      Frame();
+      updates++;
+    }
+    EXPECT_EQ(updates, row.Frames + 1);
+    EXPECT_EQ(e->MoveStep, row.Next);
+  }
+}
+
+// EnemyKind21 leaves by climbing 0.1 a frame faster every frame.
+TEST_F(KindPathTest, EnemyKind21ClimbsAwayFasterEveryFrame) {
+  for (double p1 : {0.0, 1.0}) {
+    ClearOutputs();
+    ClearEnemies();
+    StageState.StageNumber = 3;
+    Enemy* e = Spawn(21, 320, 200, p1);
+    Frame();
+    e->ActionStep = 40;
+    e->VelY = 0;
+    for (int f = 1; f <= 20; f++) {
+      const double y = e->PosY;
+      Frame();
+      EXPECT_NEAR(e->VelY, -0.1 * f, 1e-9) << p1 << " frame " << f;
+      EXPECT_NEAR(e->PosY - y, -0.1 * f, 1e-9) << p1 << " frame " << f;
+    }
+  }
+}
+
 }  // namespace
