@@ -233,4 +233,31 @@ TEST_F(KindPathTest, EnemyKind21ClimbsAwayFasterEveryFrame) {
   }
 }
 
+// EnemyKind30 drifts out sideways at 0.7 a frame (move 30 right, 40 left),
+// bobbing by 0.1 cos t.
+TEST_F(KindPathTest, EnemyKind30DriftsOutSidewaysAtPointSeven) {
+  struct Row {
+    int Mode;
+    double Vx;
+  };
+  const Row rows[] = {{30, 0.7}, {40, -0.7}};
+  const double pi = std::acos(-1.0);
+  for (const Row& row : rows) {
+    ClearOutputs();
+    ClearEnemies();
+    StageState.StageNumber = 4;
+    Enemy* e = Spawn(30, 320, 200, 0);
+    Frame();
+    e->MoveMode = row.Mode;
+    e->ActionFrames2 = 0;
+    for (int t = 0; t < 20; t++) {
+      const double x = e->PosX, y = e->PosY;
+      Frame();
+      ASSERT_EQ(e->MoveMode, row.Mode);
+      EXPECT_NEAR(e->PosX - x, row.Vx, 1e-9) << row.Mode << " t " << t;
+      EXPECT_NEAR(e->PosY - y, 0.1 * std::cos(t * pi / 180), 1e-6) << row.Mode << " t " << t;
+    }
+  }
+}
+
 }  // namespace
