@@ -81,6 +81,8 @@ class ExtraPicturesOnScreen : public GameSceneTest {
     GameSceneTest::SetUp();
     StartPlatform(1);
     fs::create_directory_symlink(GameData, "data");
+    // The count runs for the whole process: earlier tests may have shown boxes.
+    warningsBefore_ = WarningBoxCount();
     LoadImages();
   }
   void TearDown() override {
@@ -89,6 +91,7 @@ class ExtraPicturesOnScreen : public GameSceneTest {
     ClearEffects();
     GameSceneTest::TearDown();
   }
+  int warningsBefore_ = 0;
 
   // Pixels within `r` of (x, y) that differ from the cleared screen.
   static int LitPixelsAround(int x, int y, int r) {
@@ -101,7 +104,7 @@ class ExtraPicturesOnScreen : public GameSceneTest {
 };
 
 TEST_F(ExtraPicturesOnScreen, EveryFrameOfAnExtraPictureLoads) {
-  EXPECT_EQ(WarningBoxCount(), 0);
+  EXPECT_EQ(WarningBoxCount() - warningsBefore_, 0);
   for (int p = PicListedCount; p < PicCount; p++) {
     for (int f = 0; f < PictureFrames[p]; f++) {
       EXPECT_GT(ImageOf(p, f), 0) << PictureFile(p) << " frame " << f;
