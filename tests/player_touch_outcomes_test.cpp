@@ -1,6 +1,6 @@
 // What a touch or a pick-up leaves behind on the screen and in the speakers:
 // the guard pop-up above the ship, the explosion of each ship type, the
-// pick-up sounds.
+// pick-up sounds, the extend banner; and the hit box a touch is tested with.
 #include <cmath>
 
 #include "core/item.h"
@@ -122,6 +122,73 @@ TEST_F(TouchOutcomes, EachPickUpPlaysItsOwnSound) {
       EXPECT_EQ(Played(c.Sound), 1);
       EXPECT_EQ(PlayedAny(), 1);
     }
+  }
+}
+
+TEST_F(TouchOutcomes, HitBoxSitsOnTheAimPointAndWidensWhileInvincible) {
+  struct Case {
+    int Ship, Invincible;
+    double AimDy, Half;
+  };
+  const Case cases[] = {
+      {ShipSolace, 0, -4.0, 1.0},  {ShipTwinkle, 0, -4.0, 1.0}, {ShipViper, 0, -4.0, 1.0},
+      {ShipDespair, 0, 0.0, 1.0},  {ShipEve, 0, -8.0, 1.0},
+      {ShipSolace, 2, -4.0, 48.0}, {ShipDespair, 100, 0.0, 48.0}, {ShipEve, 240, -8.0, 48.0},
+      // The timer runs out in the frame's own countdown.
+      {ShipTwinkle, 1, -4.0, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "ship " << c.Ship << " timer " << c.Invincible);
+    ResetPlayer();
+    EmptyPlayerTestLists();
+    PlayerShipType = c.Ship;
+    ShipWidth = c.Ship == ShipEve ? 48 : 64;
+    ShipHeight = c.Ship == ShipEve ? 56 : 64;
+    CurrentPlayerState = PlayerInPlay;
+    PlayerX = 300.0;
+    PlayerY = 300.0;
+    InvincibleTimer = c.Invincible;
+    Frame();
+    EXPECT_DOUBLE_EQ(PlayerBoxLeft, 300.0 - c.Half);
+    EXPECT_DOUBLE_EQ(PlayerBoxRight, 300.0 + c.Half);
+    EXPECT_DOUBLE_EQ(PlayerBoxTop, 300.0 + c.AimDy - c.Half);
+    EXPECT_DOUBLE_EQ(PlayerBoxBottom, 300.0 + c.AimDy + c.Half);
+  }
+}
+
+TEST_F(TouchOutcomes, AnExtendShowsItsBannerAboveTheShipAndPlaysItsSound) {
+  struct Case {
+    int Score, ExtendsBefore;
+    int Extends;  // given this frame
+  };
+  const Case cases[] = {
+      {4999999, 0, 0}, {5000000, 0, 1}, {14999999, 1, 0}, {15000000, 1, 1},
+      {15000000, 0, 2}, {99999999, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.Score << " after " << c.ExtendsBefore);
+    ResetPlayer();
+    EmptyPlayerTestLists();
+    ClearCallLog();
+    CurrentPlayerState = PlayerInPlay;
+    PlayerX = 250.0;
+    PlayerY = 300.0;
+    Score = c.Score;
+    ExtendCount = c.ExtendsBefore;
+    Frame();
+    int banners = 0;
+    EffectList.ForEachAlive([&](Effect& e) {
+      if (e.Type != 3) return;
+      banners++;
+      EXPECT_DOUBLE_EQ(e.PosX, 250.0);
+      EXPECT_DOUBLE_EQ(e.PosY, 260.0);
+      EXPECT_DOUBLE_EQ(e.Angle, 270.0);
+      EXPECT_NEAR(std::hypot(e.VelX, e.VelY), 1.0, 1e-9);
+    });
+    EXPECT_EQ(banners, c.Extends);
+    EXPECT_EQ(Played(SoundExtend), c.Extends);
+    EXPECT_EQ(Lives, 2 + c.Extends);
+    EXPECT_EQ(ExtendCount, c.ExtendsBefore + c.Extends);
   }
 }
 
