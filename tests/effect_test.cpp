@@ -388,4 +388,27 @@ TEST_F(EffectRules, ShipRingsSitOnTheShip) {
   EXPECT_NEAR(ring->Scale, 4.6, 1e-12);
 }
 
+TEST_F(EffectRules, ScaleOfGrowingAndShrinkingEffectsByUpdate) {
+  struct Case {
+    int Type, Updates;
+    double Scale;
+  };
+  const Case cases[] = {
+      {7, 1, 0.97},  {7, 10, 0.70},  {8, 20, 0.40},  {13, 5, 0.85},  {14, 30, 0.10},
+      {15, 1, 1.1},  {15, 8, 1.8},
+      {30, 1, 4.8},  {30, 12, 2.6},
+      {31, 1, 1.4},  {31, 5, 3.0},   {31, 20, 9.0},
+      {20, 1, 0.245}, {20, 40, 0.05},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "type " << c.Type << " update " << c.Updates);
+    ResetWorld();
+    SpawnEffect(c.Type, 300.0, 240.0, 0.0, 0.0);
+    Effect* e = EffectList.First();
+    for (int u = 0; u < c.Updates; u++) UpdateEffect(e);
+    EXPECT_TRUE(e->Alive);
+    EXPECT_NEAR(e->Scale, c.Scale, 1e-9);
+  }
+}
+
 }  // namespace

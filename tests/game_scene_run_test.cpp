@@ -39,6 +39,7 @@ void DirtyTheRunState() {
   ScreenFade.FadeAlpha = 100;
   HudState.HudFrame = 50;
   Score = 1234;
+  EffectFallSpeed = 4.0;
   for (int i = 0; i < 10; i++) RandomUpTo(100);
 }
 
@@ -68,6 +69,7 @@ TEST_F(GameSceneTest, RunStartEmptiesEveryListAndResetsTheRun) {
   EXPECT_EQ(HudState.HudFrame, 0);
   EXPECT_EQ(Score, 0);
   EXPECT_EQ(AutoGuardOn, 1);
+  EXPECT_EQ(EffectFallSpeed, 10.0);
   // The generator starts from seed 13.
   std::vector<int> drawn, expected;
   for (int i = 0; i < 5; i++) drawn.push_back(RandomUpTo(1000));
@@ -77,7 +79,9 @@ TEST_F(GameSceneTest, RunStartEmptiesEveryListAndResetsTheRun) {
   // The first enemy of the run has serial 1.
   SpawnEnemy(1, 100, 100);
   EXPECT_EQ(LastSpawnedEnemy()->Serial, 1u);
+  EffectFallSpeed = 6.0;
   EndRun();
+  EXPECT_EQ(EffectFallSpeed, 10.0);
 }
 
 TEST_F(GameSceneTest, ShipSizeShipTypeAndAutoGuardOfTheRun) {

@@ -296,4 +296,26 @@ TEST_F(ItemRules, PickUpNeedsAStrictOverlapAwayFromZero) {
   EXPECT_EQ(Score, 0);
 }
 
+TEST_F(ItemRules, ScoreItemHomesFromOneHundredSixtyPixelsOfTheShip) {
+  struct Case {
+    double Dx, Dy;
+    bool Homes;
+  };
+  const Case cases[] = {
+      {0.0, -159.0, true},  {0.0, -160.0, true},  {96.0, -128.0, true},
+      {-128.0, 96.0, true}, {0.0, -161.0, false}, {97.0, -128.0, false},
+      {-150.0, -60.0, false}, {0.0, -250.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.Dx << "," << c.Dy);
+    ResetWorld();
+    CurrentPlayerState = 2;
+    PlayerX = PlayerAimX = 300.0;
+    PlayerY = PlayerAimY = 300.0;
+    Item* score = AddKind(3, 300.0 + c.Dx, 300.0 + c.Dy);
+    UpdateItem(score);
+    EXPECT_EQ(score->MoveState, c.Homes ? 10 : 0);
+  }
+}
+
 }  // namespace

@@ -134,6 +134,25 @@ TEST_F(PanelTest, StageStartTextSlidesInFromTheRight) {
   EXPECT_EQ(RowAt(236, 232, 14), "ARE YOU READY?");
 }
 
+TEST_F(PanelTest, StageStartSlideByUpdate) {
+  // Updates 1-91 open the window; the slide runs in from 100 at 5 a frame and
+  // leaves at 10 a frame from update 212.
+  struct Case {
+    int Updates;
+    double Slide;
+  };
+  const Case cases[] = {{92, 95.0}, {96, 75.0}, {101, 50.0}, {110, 5.0}, {111, 0.0},
+                        {150, 0.0}, {211, 0.0}, {212, 10.0}, {220, 90.0}, {230, 190.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Updates);
+    ClearPanels();
+    StageStartShown = 0;
+    GamePanel* p = Open(PanelStageStart);
+    for (int i = 0; i < c.Updates; i++) Step();
+    EXPECT_DOUBLE_EQ(p->Slide, c.Slide);
+  }
+}
+
 TEST_F(PanelTest, WarningStopsTheMusicAndSoundsFourTimes) {
   WatchSounds();
   CurrentBgm = BgmStage1;
