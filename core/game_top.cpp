@@ -104,9 +104,9 @@ int GameMain() {
   return 0;
 }
 
-void RunGame() {
-  SetWindowTitle("KESTRIN");
-  SetWindowIcon(102);
+// Everything the game sets up between the platform's start and its first
+// scene; tools that play the game headless start it the same way.
+void PrepareGame() {
   SetUseArchive(1);
   SetArchiveExtension("dat");
   SetArchiveKeyString(KESTRIN_ARCHIVE_KEY);
@@ -123,6 +123,12 @@ void RunGame() {
   PreviousSceneId = CurrentScene;
   CurrentScene = SceneTitle;
   ClearScreen();
+}
+
+void RunGame() {
+  SetWindowTitle("KESTRIN");
+  SetWindowIcon(102);
+  PrepareGame();
   RunSceneLoop();
 }
 

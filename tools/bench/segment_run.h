@@ -75,21 +75,7 @@ inline bool LoadGameData(bool window = false) {
   o.RenderMode = 0;
   ConfigureHeadless(o);
   if (InitPlatform() != 0) return false;
-  SetUseArchive(1);
-  SetArchiveExtension("dat");
-  SetArchiveKeyString(KESTRIN_ARCHIVE_KEY);
-  SetDrawTarget(-2);
-  LoadImages();
-  LoadProgress();
-  LoadConfig();
-  LoadScores();
-  LoadSoundEffects();
-  for (int i = 0; i < 100; i++) SetSoundVolume(Config[ConfigSeVolume] * 100, SoundHandles[i]);
-  for (int i = 0; i < 5; i++) ButtonMasks[i] = Config[i];
-  WhiteColour = MakeColour(255, 255, 255);
-  PreviousSceneId = CurrentScene;
-  CurrentScene = SceneTitle;
-  ClearScreen();
+  PrepareGame();
   return true;
 }
 
