@@ -112,7 +112,9 @@ void EnemyKind23Step(Enemy* e) {
   if (e->ActionStep == 5 && EnemyKind23Pattern1(e) == PatternEnd) {
     e->ActionStep = 20;
     ResetPatternWork(e);
-  } else if (e->ActionStep == 20) {
+  }
+  // The rest starts counting in the frame the last slot hands over.
+  if (e->ActionStep == 20) {
     if (e->ActionFrames == RestFrames) {
       e->ActionStep2++;
       e->ActionStep = 0;

@@ -21,9 +21,18 @@ TEST_F(KindslateStage3Test, EnemyKind23FiresThreeCyclesOfAlternatingFans) {
     SetMode(c.Mode);
     Spawn(23, 320, 200);
     auto log = FireLog(800);
-    EXPECT_EQ(log.size(), 3 * c.Volleys);
+    ASSERT_EQ(log.size(), 3 * c.Volleys);
     auto frames = FramesOf(log);
-    EXPECT_EQ(frames[1] - frames[0], 5);
+    // A cycle is ten 5-frame slots, the last on its 46th frame, then a rest of
+    // 60 quiet frames: the gun is on screen at once, so the cycles start on
+    // frames 1, 107 and 213, and HEAVEN's last three slots fire nothing.
+    const int cycleStarts[] = {1, 107, 213};
+    for (size_t cycle = 0; cycle < 3; cycle++) {
+      for (size_t v = 0; v < c.Volleys; v++) {
+        EXPECT_EQ(frames[cycle * c.Volleys + v], cycleStarts[cycle] + 5 * static_cast<int>(v))
+            << "cycle " << cycle << " volley " << v;
+      }
+    }
     EXPECT_EQ(log[frames[0]].size(), c.Small);
     EXPECT_EQ(log[frames[1]].size(), c.Large);
   }
