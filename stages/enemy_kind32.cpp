@@ -232,7 +232,9 @@ void UpdateEnemyKind32(Enemy* e) {
     }
   } else if (e->Phase == 2) {
     EnemyKind32Phase2(e);
-  } else if (e->Phase == 3) {
+  }
+  // The second life starts its calm in the frame the transition ends.
+  if (e->Phase == 3) {
     if (e->SequencerStep == 0) {
       if (e->SequencerFrames == CalmFrames) {
         e->SequencerStep = 10;

@@ -104,12 +104,60 @@ TEST_F(LateKinds, Kind32GivesUpItsFirstLifeAfter1200Frames) {
     });
     EXPECT_EQ(climb, 1201);
     ASSERT_FALSE(fired.empty());
-    // Its first life fires until the climb begins, and no later than the
-    // frame after (the step that stops the pattern still calls it once).
-    EXPECT_GT(fired.back(), 1150);
-    EXPECT_LE(fired.back(), 1202);
+    // The glide ends on frame 51, so pattern 1's call n falls on frame 51 + n.
+    // The step that stops the pattern on frame 1202 still calls it: call 1151,
+    // the 171st of its sixth 196-call cycle, is the cycle's last stream slot
+    // (slot 29), which fires in every mode.
+    ASSERT_EQ(FoundSpentOn(8.0, 0.16), 51);
+    EXPECT_EQ(fired.back(), 1202);
     EXPECT_EQ(e->Phase, 1);
   }
+}
+
+// The limit counts across the transition: a first life ended on frame 1190
+// starts a recoil (about 25 frames) on 1191, and the climb that frame 1201
+// starts replaces it. The recoil never ends, so the carrier stays in state 2,
+// fires nothing more and leaves the play field without its second life: no
+// items, no score, no bonus waves.
+TEST_F(LateKinds, Kind32WhoseLimitComesDuringItsTransitionClimbsAwayInIt) {
+  Fresh(1);
+  Enemy* e = Spawn(32, 320, -60);
+  EnemyRef ref = EnemyRef::To(e);
+  for (int f = 1; f < 1190; f++) {
+    Frame();
+    ClearEnemyBullets();
+  }
+  KillOnThisFrame(e);
+  Frame();   // 1190: the phase rule ends the first life
+  ASSERT_EQ(e->Phase, 2);
+  ClearOutputs();
+  const int score = Score;
+  StageState.BonusWaveFlag = 0;
+  Frame();   // 1191: the armour blows off, the recoil starts
+  EXPECT_EQ(e->MoveMode, 40);
+  EXPECT_DOUBLE_EQ(e->VelY, -4.0 + 0.16);
+  Frames(9);   // to 1200, still recoiling
+  EXPECT_EQ(e->MoveMode, 40);
+  EXPECT_LT(e->VelY, 0);
+  ClearOutputs();
+  Frame();   // 1201
+  EXPECT_EQ(e->MoveMode, 30);
+  EXPECT_EQ(e->VelY, -0.7);
+  int left = 0, offProgram = 0;
+  const std::vector<int> fired = FramesFiring(-1, 1000, [&](int f) {
+    const Enemy* c = ref.Get();
+    if (c == nullptr) {
+      if (left == 0) left = f;
+    } else if (c->Phase != 2 || c->MoveMode != 30) {
+      offProgram++;
+    }
+  });
+  EXPECT_TRUE(fired.empty());
+  EXPECT_EQ(offProgram, 0);
+  EXPECT_GT(left, 0);
+  EXPECT_EQ(Score, score);
+  EXPECT_TRUE(kind_test::Items().empty());
+  EXPECT_EQ(StageState.BonusWaveFlag, 0);
 }
 
 TEST_F(LateKinds, Kind32SecondLifeFiresAfterACalmOf120FramesWithHellGroups) {
@@ -127,8 +175,10 @@ TEST_F(LateKinds, Kind32SecondLifeFiresAfterACalmOf120FramesWithHellGroups) {
     for (int n : {0, 1}) {
       SCOPED_TRACE(n);
       const Emission got = RunToEmission(e, 200);
-      // 120 calm frames after the frame of the change, then a volley every P.
-      EXPECT_EQ(got.Frame, n == 0 ? 121 : every[mode]);
+      // State 3 runs in the frame the transition ends: its 120 calm frames
+      // count from there, so the first volley leaves 120 frames later; then
+      // a volley every P.
+      EXPECT_EQ(got.Frame, n == 0 ? 120 : every[mode]);
       const double s = Sin(17 * n), a = 15.0 * n;
       const double lx = got.EnemyX - 52, rx = got.EnemyX + 52, y = got.EnemyY - 24;
       struct Group {
