@@ -31,7 +31,7 @@ void Sprite(const Enemy* e, int picture, double x, double y, double scale = 1.0,
 
 void DrawStage2Midboss(Enemy* e) {
   const int t = e->AnimationCounter;
-  const double bob = 2 * std::sin(60.0 * t * FloatPi / 180.0);
+  const double bob = 2 * std::sin(60.0 * t * RadPerDegree);
   DrawPlain(ImageOf(PicEmy110_1), e->PosX, e->PosY + bob + 40, 1.0, 0.0, 155);
   Sprite(e, ImageOf(PicEmy110), e->PosX, e->PosY + bob);
   // The turret's fold is 0..180 degrees: 13 pictures, 14 degrees apart.

@@ -98,6 +98,22 @@ std::vector<Row> MidbossRows() {
                      S(PicEmy110_p, 12, X, Y + b)},
                     false, -1, 2});
   }
+  // Standing at the left station (170, 90): on every third counter the bob's
+  // sine is a whisker off 0, and its sign (by the single-precision degree
+  // factor) decides the pixel row of body, shadow and turret.
+  for (int counter : {3, 6, 9, 12}) {
+    const double b = 2 * SinDeg(60 * counter);
+    rows.push_back({"110 stage-2 mid-boss at a station, counter " + std::to_string(counter), 110,
+                    [counter](Enemy& e) {
+                      e.PosX = 170;
+                      e.PosY = 90;
+                      e.AnimationCounter = counter;
+                      e.TurretAngle[1] = 100.9;
+                    },
+                    {P(PicEmy110_1, 0, 170, 90 + b + 40, 1.0, 155), S(PicEmy110, 0, 170, 90 + b),
+                     S(PicEmy110_p, 7, 170, 90 + b)},
+                    false, -1, counter + 1});
+  }
   // The stage-3 mid-boss with pods in slots 2, 3 and 6: burn marks for the
   // empty slots 1, 5, 7 and 8 (slot 4 leaves none).
   rows.push_back({"120 stage-3 mid-boss, pods 2, 3 and 6 left", 120,
