@@ -120,7 +120,8 @@ void RunPartDeath(Enemy* e) {
     SpawnEffect(type, e->PosX, e->PosY, 90, 1.0);
     PlaySoundEffect(SoundExplo);
   }
-  ApplyScoreRule(e);
+  // A part of no slot was never a target: it ends as quietly as it lived.
+  if (slot >= 0) ApplyScoreRule(e);
   ClearEnemy(e);
 }
 

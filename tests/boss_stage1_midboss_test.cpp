@@ -244,6 +244,38 @@ TEST_F(Stage1Midboss, PartsDieOnTheirOwnAndOnlyTheCentrePieceSweeps) {
   EXPECT_EQ(e->Phase, 1);   // the mid-boss fights on
 }
 
+// A part made with a slot other than 0 to 2 belongs to no slot and has no
+// life: the phase rule of its first update ends it, and its death on the next
+// leaves nothing (no items, effects, sweep or sound) and scores nothing.
+TEST_F(Stage1Midboss, APartWithAnotherSlotEndsWithoutScoreOrRemains) {
+  Config[ConfigEnemyShotSe] = 0;
+  for (double slot : {3.0, -1.0, 7.0}) {
+    SCOPED_TRACE(slot);
+    ClearEnemies();
+    ClearItems();
+    ClearEffects();
+    ClearSweeps();
+    Score = 0;
+    Enemy* e = SpawnMidboss();
+    UpdateEnemies();
+    UpdateEnemies();   // the parts have taken their slots
+    Enemy* parts[3] = {Part(e, 0), Part(e, 1), Part(e, 2)};
+    for (Enemy* part : parts) ASSERT_NE(part, nullptr);
+    SpawnChildEnemy(101, e, e->PosX, e->PosY, slot, 0);
+    EnemyRef stray = EnemyRef::To(LastSpawnedEnemy());
+    UpdateEnemies();
+    ASSERT_NE(stray.Get(), nullptr);
+    EXPECT_EQ(stray.Get()->Phase, 2);
+    UpdateEnemies();
+    EXPECT_EQ(stray.Get(), nullptr);
+    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(ItemList.Count(), 0u);
+    EXPECT_EQ(EffectList.Count(), 0u);
+    EXPECT_EQ(SweepList.Count(), 0u);
+    for (int s = 0; s < 3; s++) EXPECT_EQ(Part(e, s), parts[s]);
+  }
+}
+
 // One shot over the body and the centre piece damages both in the same
 // enemy pass, whichever of them the walk reaches first.
 TEST_F(Stage1Midboss, OneShotOverTheBodyAndTheCentrePieceHitsBoth) {
