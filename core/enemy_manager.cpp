@@ -26,14 +26,22 @@ bool LiveLayersSorted() {
   return sorted;
 }
 
+// The record the enemy pass is updating, while it runs.
+Enemy* PassCurrent = nullptr;
+
 // Puts a new record into the list, keeping it stably sorted by ascending draw
 // layer. While the live records are in order (every kind keeps the layer of its
 // start values) this is an ordered insertion behind every record of the same or
 // a lower layer; records already in the list, dead ones included, keep their
-// places, so a walk in progress neither skips nor repeats one. After a kind has
-// changed its own layer the whole list is sorted again.
+// places, so a walk in progress neither skips nor repeats one.
+// After a kind has changed its own layer, or when the record being updated has
+// just cleared itself, the whole list is sorted again: a cleared record's
+// layer is 0, so it moves to the front and the pass goes on behind it,
+// reaching the new record whatever its layer (the pass stamp keeps the
+// records it already updated from a second update).
 Enemy* PlaceSpawnedEnemy(const Enemy& rec) {
-  if (LiveLayersSorted()) {
+  const bool spawnerCleared = PassCurrent != nullptr && !PassCurrent->Alive;
+  if (!spawnerCleared && LiveLayersSorted()) {
     return EnemyList.InsertOrdered(rec, [](const Enemy& existing, const Enemy& added) {
       return !existing.Alive || existing.DrawLayer > added.DrawLayer;
     });
@@ -115,7 +123,9 @@ void UpdateEnemies() {
     if (Paused) return;
     if (e.PassStamp == pass) return;
     e.PassStamp = pass;
+    PassCurrent = &e;
     UpdateEnemy(&e);
+    PassCurrent = nullptr;
     if (!e.Alive) return;
     LayoutEnemyHitRects(&e);
     if (!e.Alive) return;

@@ -46,14 +46,18 @@ void EnemyAimPoint(const Enemy* enemy, double& x, double& y);
 // Live player shots of one kind.
 int CountLiveShots(int kind);
 // ShotTimer and AutoFireTimer fall by one in every player step while
-// positive: the volley and focus steps lower them where they run, and the
-// end of the step lowers whichever they left standing (a frame with too many
-// shots live, the frames before focus, the states that do not fire).
+// positive, except that neither moves on a frame with too many shots live and
+// ShotTimer stands still in TWINKLE's focus. The volley and focus steps lower
+// or hold them where they run; the end of the step lowers whichever they did
+// not settle (the frames before focus, the states that do not fire, the
+// focus's AutoFireTimer).
 void BeginShotTimerStep();
 void EndShotTimerStep();
+// Keeps ShotTimer where it is for the rest of this player step.
+void HoldShotTimer();
 // The timer step every type's volley shares: returns true when a volley
-// leaves this frame. It does nothing while more than `cap` shots of
-// `countedKind` live.
+// leaves this frame. While more than `cap` shots of `countedKind` live it
+// does nothing, and neither timer moves in this step.
 bool StepVolleyTimers(int countedKind, int cap);
 // The focus volley's timer (ShotTimer only): true when it fires this frame.
 bool StepFocusTimer();

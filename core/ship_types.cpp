@@ -89,25 +89,29 @@ int CountLiveShots(int kind) {
 }
 
 namespace {
-// Whether this player step's volley or focus step has lowered the timers.
-bool ShotTimerLowered = false;
-bool AutoFireTimerLowered = false;
+// Whether this player step's volley or focus step has already had its say on
+// each timer (lowered it, or held it where the timers stand still).
+bool ShotTimerSettled = false;
+bool AutoFireTimerSettled = false;
 }  // namespace
 
 void BeginShotTimerStep() {
-  ShotTimerLowered = false;
-  AutoFireTimerLowered = false;
+  ShotTimerSettled = false;
+  AutoFireTimerSettled = false;
 }
 
 void EndShotTimerStep() {
-  if (!ShotTimerLowered && ShotTimer > 0) ShotTimer--;
-  if (!AutoFireTimerLowered && AutoFireTimer > 0) AutoFireTimer--;
+  if (!ShotTimerSettled && ShotTimer > 0) ShotTimer--;
+  if (!AutoFireTimerSettled && AutoFireTimer > 0) AutoFireTimer--;
 }
 
+void HoldShotTimer() { ShotTimerSettled = true; }
+
 bool StepVolleyTimers(int countedKind, int cap) {
+  ShotTimerSettled = true;
+  AutoFireTimerSettled = true;
+  // Too many shots still on screen: both timers wait for them to leave.
   if (CountLiveShots(countedKind) > cap) return false;
-  ShotTimerLowered = true;
-  AutoFireTimerLowered = true;
   if (AutoFireTimer > 0) AutoFireTimer--;
   bool due;
   if (InputShot == 1) {
@@ -131,7 +135,7 @@ bool StepVolleyTimers(int countedKind, int cap) {
 }
 
 bool StepFocusTimer() {
-  ShotTimerLowered = true;
+  ShotTimerSettled = true;
   bool fire = false;
   if (ShotTimer == 0) {
     ShotTimer = 3;
@@ -277,6 +281,11 @@ void FireShipFocusShots() {
     case ShipViper: FireShip2FocusShots(); break;
     case ShipDespair: FireShip3FocusShots(); break;
     case ShipEve: FireShip4FocusShots(); break;
-    default: break;  // TWINKLE has none: its focus weapons were spawned on entry
+    case ShipTwinkle:
+      // No focus volley: its focus weapons were spawned on entry, and the
+      // volley timer waits for the focus to end.
+      HoldShotTimer();
+      break;
+    default: break;
   }
 }

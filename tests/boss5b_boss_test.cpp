@@ -216,6 +216,9 @@ TEST_F(Stage5Boss, DeathSinksThenStageClearOrTheExtraBoss) {
     EXPECT_EQ(CountEnemies(250), c.Extra ? 1 : 0) << "mode " << c.Mode << " stage " << c.Stage;
     EXPECT_EQ(CountPanels(PanelStageClear), c.Extra ? 0 : 1);
     EXPECT_EQ(StageState.ScrollPhase, c.Extra ? 60 : 0);
+    // The extra boss runs its first frame (its gauge opens) in the pass that
+    // removes the boss.
+    EXPECT_EQ(CountPanels(PanelBossGauge), c.Extra ? 1 : 0);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/enemy.h"
+#include "core/panel.h"
 #include "game_scene_fixture.h"
 
 namespace {
@@ -74,6 +75,42 @@ TEST_F(EnemyManagerTest, AClearedRecordKeepsItsPlaceUntilThePassFreesIt) {
   EXPECT_EQ(Serials(), (std::vector<unsigned>{4, 1, 5, 0, 3}));
   UpdateEnemies();
   EXPECT_EQ(Serials(), (std::vector<unsigned>{4, 1, 5, 3}));
+}
+
+// The stage-5 boss in HELL without a miss clears itself on its last death
+// frame and then calls in the extra boss (layer 70). The cleared record sorts
+// first and the pass goes on behind it: the extra boss runs its first frame
+// (it opens its gauge) in that pass, and the records around the boss are
+// updated once each.
+TEST_F(EnemyManagerTest, ASpawnByARecordThatClearedItselfIsUpdatedInTheSamePass) {
+  DifficultyMode = 2;
+  MissCount = 0;
+  StageState.StageNumber = 5;
+  Enemy* behind = Spawn(PlainKind, 180, 200);   // 1
+  behind->DrawLayer = 90;
+  Enemy* ahead = Spawn(PlainKind, 180, 200);    // 2
+  ahead->DrawLayer = 50;
+  Enemy* boss = Spawn(240, 180, 470);           // 3, layer 60
+  ASSERT_EQ(Serials(), (std::vector<unsigned>{2, 3, 1}));
+  for (Enemy* e : {ahead, behind}) {
+    e->Presence = 1;
+    e->VelY = 1.0;
+  }
+  boss->Phase = 10;
+  boss->SequencerStep = 10;      // its death sequence under way
+  boss->SequencerFrames = 400;   // the sinking done
+  UpdateEnemies();
+  EXPECT_EQ(boss->Alive, 0);
+  Enemy* extra = nullptr;
+  EnemyList.ForEachAlive([&](Enemy& e) {
+    if (e.Kind == 250) extra = &e;
+  });
+  ASSERT_NE(extra, nullptr);
+  int gauges = 0;
+  PanelList.ForEachAlive([&](GamePanel& p) { gauges += p.Kind == PanelBossGauge; });
+  EXPECT_EQ(gauges, 1);
+  EXPECT_EQ(ahead->PosY, 201.0);
+  EXPECT_EQ(behind->PosY, 201.0);
 }
 
 TEST_F(EnemyManagerTest, AKindThatChangedItsLayerTakesItsPlaceAtTheNextSpawn) {

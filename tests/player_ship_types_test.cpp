@@ -119,49 +119,32 @@ TEST_F(PlayerTest, TappedShotFiresForTwentyFramesAndFullAutoOnlyAfterThem) {
   for (int f = 0; f < 31; f++) EXPECT_EQ(fired[f], f % 3 == 0 ? 1 : 0) << f;
 }
 
-// Volleys after SHOT is let go, for several hold lengths, against the volley
-// rule worked through here: the timers fall once a frame; the volley step
-// (held frames 1-20, and every frame after the release) renews AutoFireTimer
-// while SHOT is held and fires while it is positive and ShotTimer is 0; the
-// focus volley (from held frame 25) only moves ShotTimer.
+// Volleys of SOLACE after SHOT is let go, for several hold lengths: a tap
+// leaves its 20 frames of volleys, the frames before focus (21-24) run the
+// 20-frame timer down, and a long focus leaves no tail.
 TEST_F(PlayerTest, NoVolleyFollowsTwentyFramesAfterTheLastVolleyStepWithShot) {
-  for (int held : {5, 20, 24, 30, 60}) {
-    SCOPED_TRACE(held);
+  const struct {
+    int Held;
+    std::vector<int> Volleys;  // frames with a volley after the release (1: first held)
+  } cases[] = {
+      {5, {7, 10, 13, 16, 19, 22}},
+      {20, {22, 25, 28, 31, 34, 37}},
+      {24, {25, 28, 31, 34, 37}},
+      {30, {31, 34, 37}},
+      {60, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Held);
     StartInPlay(ShipSolace);
     EmptyPlayerTestLists();
-    const int frames = held + 40;
-    std::vector<int> want, got;
-    int shotTimer = 0, autoTimer = 0;
-    for (int f = 1; f <= frames; f++) {
-      const bool shot = f <= held;
-      bool fired = false;
-      if (!shot || f <= 20) {
-        if (autoTimer > 0) autoTimer--;
-        if (shot) autoTimer = 20;
-        if ((shot || autoTimer > 0) && shotTimer == 0) {
-          shotTimer = 3;
-          fired = true;
-        }
-        if (shotTimer > 0) shotTimer--;
-      } else {
-        if (f >= 25 && shotTimer == 0) shotTimer = 3;
-        if (shotTimer > 0) shotTimer--;
-        if (autoTimer > 0) autoTimer--;
-      }
-      if (!shot && fired) want.push_back(f);
-
+    std::vector<int> got;
+    for (int f = 1; f <= c.Held + 40; f++) {
+      const bool shot = f <= c.Held;
       ClearPlayerShots();
       Frame(shot ? KeyShot : 0u);
       if (!shot && CountShots(0) > 0) got.push_back(f);
     }
-    EXPECT_EQ(got, want);
-    // A long focus leaves no tail; a tap leaves its 20 frames of volleys.
-    if (held >= 39) {
-      EXPECT_TRUE(got.empty());
-    }
-    if (held == 5) {
-      EXPECT_EQ(got.size(), 6u);
-    }
+    EXPECT_EQ(got, c.Volleys);
   }
 }
 
@@ -192,9 +175,8 @@ TEST_F(PlayerTest, VolleyWaitsWhileTooManyShotsOfTheCountedKindLive) {
     AutoFireTimer = 5;
     Frames(4, KeyShot);
     EXPECT_EQ(CountAllShots(), c.Cap + 1);
-    // The timers still fall once per step, and SHOT does not renew them.
-    EXPECT_EQ(ShotTimer, 0);
-    EXPECT_EQ(AutoFireTimer, 1);
+    EXPECT_EQ(ShotTimer, 2);   // the timers wait too
+    EXPECT_EQ(AutoFireTimer, 5);
     // One fewer: the volley goes on.
     int removed = 0;
     PlayerShotList.ForEachAlive([&](PlayerShot& s) {
@@ -203,12 +185,49 @@ TEST_F(PlayerTest, VolleyWaitsWhileTooManyShotsOfTheCountedKindLive) {
         removed = 1;
       }
     });
-    // The volley renews the timer and fills the list past the cap again, so
-    // the next two steps lower it.
     Frames(3, KeyShot);
     EXPECT_GT(CountAllShots(), c.Cap);
-    EXPECT_EQ(AutoFireTimer, 18);
+    EXPECT_EQ(AutoFireTimer, 20);
   }
+}
+
+// VIPER at the bottom of the screen on FULL AUTO: its shots take 25 moves to
+// leave, so a sixth live one stops the volley and both timers until the
+// first leaves; the volley then goes on where it stopped.
+TEST_F(PlayerTest, ViperOnFullAutoLowOnTheScreenWaitsForItsShotsToLeave) {
+  StartInPlay(ShipViper);
+  EmptyPlayerTestLists();
+  Frames(120, PadDown);
+  ASSERT_EQ(PlayerY, 456.0);
+  ASSERT_EQ(ShotTimer + AutoFireTimer, 0);
+  Pad(PadDown | KeyFullAuto);
+  std::vector<int> volleys;
+  for (int f = 1; f <= 90; f++) {
+    const int before = CountShots(18);
+    UpdatePlayer();
+    if (CountShots(18) > before) volleys.push_back(f);
+    UpdatePlayerShots();
+  }
+  const std::vector<int> want = {1,  4,  7,  10, 13, 16, 28, 31, 34, 37, 40,
+                                 43, 55, 58, 61, 64, 67, 70, 82, 85, 88};
+  EXPECT_EQ(volleys, want);
+}
+
+// TWINKLE has no focus volley: in its focus ShotTimer stands still while
+// AutoFireTimer runs down from the last volley step with SHOT (held frame 20).
+TEST_F(PlayerTest, TwinkleFocusLeavesShotTimerWhereItIs) {
+  StartInPlay(ShipTwinkle);
+  EmptyPlayerTestLists();
+  ShotsPerHeldFrame(30);
+  ASSERT_EQ(PlayerSubState, FocusOn);
+  EXPECT_EQ(AutoFireTimer, 10);
+  ShotTimer = 2;
+  Frames(4, KeyShot);
+  EXPECT_EQ(ShotTimer, 2);
+  EXPECT_EQ(AutoFireTimer, 6);
+  // Let go: the volley step takes the timer up again.
+  Frame(0);
+  EXPECT_EQ(ShotTimer, 1);
 }
 
 TEST_F(PlayerTest, OptionsRestBesideTheShip) {
