@@ -370,7 +370,8 @@ TEST_F(DamagedImageTest, FoldersSharingAFileAndFilesSharingBytesAreRefused) {
     // The first sub-folder lists only the root's first file.
     const size_t files = static_cast<size_t>(LoadU64(image, 24));
     const size_t folders = static_cast<size_t>(LoadU64(image, 32));
-    const size_t folder = folders + static_cast<size_t>(LoadU64(tables, FirstRootEntry(tables, image, true) + 40));
+    const size_t own = FirstRootEntry(tables, image, true);
+    const size_t folder = folders + static_cast<size_t>(LoadU64(tables, own + 40));
     Store64(tables, folder + 16, 1);
     Store64(tables, folder + 24, FirstRootEntry(tables, image, false) - files);
   });
@@ -381,7 +382,8 @@ TEST_F(DamagedImageTest, FoldersSharingAFileAndFilesSharingBytesAreRefused) {
     const size_t files = static_cast<size_t>(LoadU64(image, 24));
     const size_t folders = static_cast<size_t>(LoadU64(image, 32));
     const size_t first = FirstRootEntry(tables, image, false);
-    for (size_t e = files + ArchiveFileEntrySize; e + ArchiveFileEntrySize <= folders; e += ArchiveFileEntrySize) {
+    for (size_t e = files + ArchiveFileEntrySize; e + ArchiveFileEntrySize <= folders;
+         e += ArchiveFileEntrySize) {
       const bool folder = (LoadU64(tables, e + 8) & ArchiveAttributeDirectory) != 0;
       if (e == first || folder || LoadU64(tables, e + 48) == 0) continue;
       Store64(tables, e + 40, LoadU64(tables, first + 40) + 1);
