@@ -2,6 +2,7 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -44,14 +45,26 @@ bool FindScrambledRun(const ArchiveRecord& a, const ArchiveFileEntry& e, Scrambl
   return true;
 }
 
+// Two runs over the same bytes would be XORed twice, with two keys.
+bool RunsOverlap(std::vector<ScrambledRun> runs) {
+  std::sort(runs.begin(), runs.end(),
+            [](const ScrambledRun& x, const ScrambledRun& y) { return x.At < y.At; });
+  for (size_t i = 1; i < runs.size(); i++) {
+    if (runs[i].At - runs[i - 1].At < runs[i - 1].Size) return true;
+  }
+  return false;
+}
+
 // Every file run under the directory, each checked against the image. Each
-// directory is entered once and no more entries are visited than the file
-// table holds, so a table that loops or repeats itself ends with false.
+// directory and each file entry is visited once, and no more entries than the
+// file table holds, so a table that loops or repeats itself, or folders that
+// share an entry, end with false; so do two files whose stored bytes overlap.
 bool CollectScrambledRuns(const ArchiveRecord& a, uint64_t directory,
                           std::vector<ScrambledRun>* runs) {
   if (a.FileTable > a.TablesSize) return false;
   uint64_t entriesLeft = (a.TablesSize - a.FileTable) / ArchiveFileEntrySize;
   std::unordered_set<uint64_t> entered;
+  std::unordered_set<uint64_t> visitedEntries;
   std::vector<uint64_t> pending{directory};
   std::string keyString;
   while (!pending.empty()) {
@@ -62,8 +75,9 @@ bool CollectScrambledRuns(const ArchiveRecord& a, uint64_t directory,
     if (d.Count > entriesLeft) return false;
     entriesLeft -= d.Count;
     for (uint64_t i = 0; i < d.Count; i++) {
+      const uint64_t entry = d.FirstEntry + i * ArchiveFileEntrySize;
       ArchiveFileEntry e;
-      if (!ReadArchiveFileEntry(a, d.FirstEntry + i * ArchiveFileEntrySize, &e)) return false;
+      if (!visitedEntries.insert(entry).second || !ReadArchiveFileEntry(a, entry, &e)) return false;
       if (e.Attributes & ArchiveAttributeDirectory) {
         pending.push_back(e.DataOffset);
         continue;
@@ -76,7 +90,7 @@ bool CollectScrambledRuns(const ArchiveRecord& a, uint64_t directory,
       runs->push_back(run);
     }
   }
-  return true;
+  return !RunsOverlap(*runs);
 }
 
 void FailMemoryOpen(ArchiveRecord* archive) {

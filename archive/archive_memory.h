@@ -26,7 +26,8 @@ int OpenArchiveFromFileToMemory(ArchiveRecord* archive, const char* path, const 
 // XORs the stored data of every file under the directory with its key, which
 // both descrambles and scrambles again. -1 for an archive that is not in
 // memory or not scrambled, or a directory tree that does not lie wholly inside
-// the image or loops; the image is then left as it was.
+// the image, loops, shares a file entry between folders or lets two files'
+// stored bytes overlap; the image is then left as it was.
 int DescrambleMemoryArchive(ArchiveRecord* archive, uint64_t directory);
 // 1 when no load is pending (finishing one whose read is done), 0 while one is in progress.
 int CheckArchiveIdle(ArchiveRecord* archive);

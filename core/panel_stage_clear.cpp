@@ -45,9 +45,18 @@ void ShrinkToZero(double& v, double step) {
   }
 }
 
+// Where a run that ends here goes: the attract demo back to the title (the
+// replay select would start another demo at once), a replay to the replay
+// select, a practice run to name entry.
+int RunEndScene() {
+  if (AttractDemo) return SceneTitle;
+  if (ReplayPlayback) return SceneReplaySelect;
+  return SceneNameEntry;
+}
+
 void HandOver() {
   if (PracticeRun) {
-    ChangeScene(ReplayPlayback ? SceneReplaySelect : SceneNameEntry);
+    ChangeScene(RunEndScene());
     return;
   }
   int next = StageState.StageNumber + 1;
@@ -62,7 +71,7 @@ void HandOver() {
   } else {
     StageState.StageNumber = next;
     if (ReplayPlayback) {
-      ChangeScene(SceneReplaySelect);
+      ChangeScene(RunEndScene());
     } else {
       EnterEndingSequence();
     }

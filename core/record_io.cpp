@@ -30,6 +30,8 @@ RecordReadResult ReadRecordInt(std::FILE* file, int* value) {
   if (c == '+' || c == '-') {
     negative = (c == '-');
     c = std::getc(file);
+    // A file cut just after a sign has ended; it does not hold a bad number.
+    if (c == EOF) return RecordReadEnd;
   }
   if (c < '0' || c > '9') {
     if (c != EOF) std::ungetc(c, file);

@@ -8,7 +8,7 @@
 
 // Result of one number read.
 enum RecordReadResult {
-  RecordReadEnd = -1,     // the file ended before anything but white space
+  RecordReadEnd = -1,     // the file ended before anything but white space and a sign
   RecordReadNothing = 0,  // the text there is not a number
   RecordReadNumber = 1,   // a number was read
 };

@@ -21,18 +21,21 @@ struct ModeRow {
   const char* Lines[4];        // the description, nullptr after the last line
 };
 
-// Four rows 60 pixels apart cannot all sit under the header and above the
-// description window (centred at 380, lines from 330) while HEAVEN stays at
-// 160: the whole column starts at 100 instead, so every row clears both.
+// HEAVEN and ORIGINAL stand 60 apart from 160; a third and fourth row at that
+// step would meet the description window (drawn from y 319.5 at its opening
+// zoom of 1.1, lines from 330). HELL and ACCEL close up to 36 apart, the most
+// that keeps ACCEL clear of the window even at the cursor's full size (26
+// below its centre); neighbouring frames overlap at their edges, the mode
+// pictures never do.
 const ModeRow ModeRows[ModeCount] = {
-    {PicHeaven, 100,
+    {PicHeaven, 160,
      {"-\u3000ヘブンモード\u3000-", "敵の攻撃が穏やかなモードです。", "ちょっと苦手な人はここから。",
       nullptr}},
-    {PicOriginal, 160, {"-\u3000オリジナルモード\u3000-", "このゲームの基本となるモードです。", nullptr, nullptr}},
-    {PicHell, 220,
+    {PicOriginal, 220, {"-\u3000オリジナルモード\u3000-", "このゲームの基本となるモードです。", nullptr, nullptr}},
+    {PicHell, 256,
      {"-\u3000ヘルモード -", "敵の攻撃がとても激しい ", "上級者向けのモードです。",
       "WELCOME TO BULLET HELL!!"}},
-    {PicAccel, 280, {"-\u3000アクセルモード\u3000-", "敵の攻撃が加速していくモードです。", nullptr, nullptr}},
+    {PicAccel, 292, {"-\u3000アクセルモード\u3000-", "敵の攻撃が加速していくモードです。", nullptr, nullptr}},
 };
 const int DescriptionLineY[4] = {330, 350, 370, 390};
 

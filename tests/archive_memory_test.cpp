@@ -361,4 +361,37 @@ TEST_F(DamagedImageTest, DirectoryTreesThatLoopOrLeaveTheImageAreRefused) {
   }
 }
 
+// Two folders that list the same file entry, or two files whose stored bytes
+// overlap: descrambling in place would XOR those bytes twice, with two keys.
+TEST_F(DamagedImageTest, FoldersSharingAFileAndFilesSharingBytesAreRefused) {
+  const Bytes good = PackPlainTables();
+  Bytes shared = good;
+  EditTables(shared, [](Bytes& tables, const Bytes& image) {
+    // The first sub-folder lists only the root's first file.
+    const size_t files = static_cast<size_t>(LoadU64(image, 24));
+    const size_t folders = static_cast<size_t>(LoadU64(image, 32));
+    const size_t own = FirstRootEntry(tables, image, true);
+    const size_t folder = folders + static_cast<size_t>(LoadU64(tables, own + 40));
+    Store64(tables, folder + 16, 1);
+    Store64(tables, folder + 24, FirstRootEntry(tables, image, false) - files);
+  });
+  ExpectRefused(shared, "a file in two folders", true);
+  Bytes overlapping = good;
+  EditTables(overlapping, [](Bytes& tables, const Bytes& image) {
+    // Another file's stored bytes begin one byte into the root's first file's.
+    const size_t files = static_cast<size_t>(LoadU64(image, 24));
+    const size_t folders = static_cast<size_t>(LoadU64(image, 32));
+    const size_t first = FirstRootEntry(tables, image, false);
+    for (size_t e = files + ArchiveFileEntrySize; e + ArchiveFileEntrySize <= folders;
+         e += ArchiveFileEntrySize) {
+      const bool folder = (LoadU64(tables, e + 8) & ArchiveAttributeDirectory) != 0;
+      if (e == first || folder || LoadU64(tables, e + 48) == 0) continue;
+      Store64(tables, e + 40, LoadU64(tables, first + 40) + 1);
+      return;
+    }
+    ADD_FAILURE() << "no second file";
+  });
+  ExpectRefused(overlapping, "two files over the same bytes", true);
+}
+
 }  // namespace

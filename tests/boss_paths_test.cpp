@@ -68,16 +68,21 @@ TEST_F(BossPathTest, Stage3BossCrossesAtSpeedsFallingByATenthAFrame) {
   }
 }
 
-// The last step of the stage-3 boss's first phase runs its pattern on 1001
-// frames, then sends it home and moves on.
+// The last step of the stage-3 boss's first phase, reached through the
+// phase's earlier steps, runs its pattern on 1001 frames (the first being the
+// frame step 45 hands over in), then sends it home and moves on.
 TEST_F(BossPathTest, Stage3BossLastPhaseOneStepLasts1001Frames) {
   Enemy* e = Spawn(220, 180, -120);
   for (int i = 0; i < 56; i++) UpdateEnemies();
   ASSERT_EQ(e->Phase, 1);
-  e->PhaseLife[1] = 1000000;
-  e->SequencerStep = 50;
-  e->SequencerFrames = 0;
-  int frames = 0;
+  for (int i = 0; i < 8000 && e->SequencerStep != 50; i++) {
+    UpdateEnemies();
+    ClearEnemyBullets();
+  }
+  ASSERT_EQ(e->Phase, 1);
+  ASSERT_EQ(e->SequencerStep, 50);
+  // The frame that hands over to it already ran it once.
+  int frames = 1;
   while (e->SequencerStep == 50 && frames < 1100) {
     UpdateEnemies();
     frames++;

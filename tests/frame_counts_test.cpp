@@ -40,23 +40,6 @@ int PauseFramesAfterChoosing(int row, const std::function<bool()>& done) {
   return -1;
 }
 
-// Updates that take a value stepped toward 0 ("less `step` while above 0,
-// else set to 0") until it is exactly 0, counting the update that sets it.
-int UpdatesToZero(double start, double step) {
-  double v = start;
-  int n = 0;
-  while (n < 10000) {
-    n++;
-    if (v > 0) {
-      v -= step;
-    } else {
-      v = 0;
-    }
-    if (v == 0) return n;
-  }
-  return -1;
-}
-
 TEST_F(PanelFrameCounts, PanelsTakeTheirStatedFrames) {
   struct Row {
     const char* Name;
@@ -130,7 +113,8 @@ TEST_F(PanelFrameCounts, PanelsTakeTheirStatedFrames) {
        }, 1199 + (255 - 120 + 1) / 2 - 1},
       // The tally's closing state: the three lines and the HUD's slide-in
       // (in, at 1.0) step to 0 together and the state moves on when all four
-      // are exactly 0; the next update starts the ship's departure.
+      // are exactly 0, the slide-in last at 0.02 a step: 51 updates. The next
+      // update starts the ship's departure.
       {"stage clear: updates of the closing lines", [this] {
          StageState.StageNumber = 2;
          GamePanel* p = Open(PanelStageClear);
@@ -147,7 +131,7 @@ TEST_F(PanelFrameCounts, PanelsTakeTheirStatedFrames) {
          EXPECT_EQ(BgmFadeRequest, 1);
          EXPECT_EQ(CurrentPlayerState, 0);
          return n;
-       }, std::max(UpdatesToZero(1.0, 0.1), UpdatesToZero(1.0, 0.02))},
+       }, 51},
       // The three lines of the tally open one after the other the same way:
       // 11 growing updates each, the next line starting on the update that
       // sets the line before to 1.0; the state leaves when the third is 1.0.

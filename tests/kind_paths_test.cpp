@@ -214,48 +214,81 @@ TEST_F(KindPathTest, LargeAircraftPausesLastTheirStatedFrames) {
   }
 }
 
-// EnemyKind21 leaves by climbing 0.1 a frame faster every frame.
+// Degrees to radians through the single-precision value of pi/180.
+const double FloatDegree = static_cast<float>(3.14159265358979323846 / 180.0);
+
+// EnemyKind21 leaves by climbing 0.1 a frame faster every frame, sideways
+// speed unchanged. It gets there itself: the brake hands over on its 62nd
+// frame, the volleys end on their 57th call and the streams (which start in
+// the same frame) on their 96th, so the climb starts on frame 62 + 56 + 95.
 TEST_F(KindPathTest, EnemyKind21ClimbsAwayFasterEveryFrame) {
+  const int ClimbFrame = 62 + 56 + 95;
   for (double p1 : {0.0, 1.0}) {
+    SCOPED_TRACE(testing::Message() << "p1 " << p1);
     ClearOutputs();
     ClearEnemies();
     StageState.StageNumber = 3;
-    Enemy* e = Spawn(21, 320, 200, p1);
-    Frame();
-    e->ActionStep = 40;
-    e->VelY = 0;
-    for (int f = 1; f <= 20; f++) {
-      const double y = e->PosY;
+    Enemy* e = Spawn(21, p1 == 0 ? -40 : 680, 200, p1);
+    double y = e->PosY, vx = e->VelX;
+    int frame = 0;
+    while (e->ActionStep != 40 && frame < 1000) {
+      y = e->PosY;
+      vx = e->VelX;
       Frame();
-      EXPECT_NEAR(e->VelY, -0.1 * f, 1e-9) << p1 << " frame " << f;
-      EXPECT_NEAR(e->PosY - y, -0.1 * f, 1e-9) << p1 << " frame " << f;
+      ClearOutputs();
+      frame++;
+    }
+    ASSERT_EQ(frame, ClimbFrame);
+    for (int f = 1; f <= 20; f++) {
+      if (f > 1) {
+        y = e->PosY;
+        Frame();
+      }
+      EXPECT_NEAR(e->VelY, -0.1 * f, 1e-9) << "climb frame " << f;
+      EXPECT_NEAR(e->PosY - y, -0.1 * f, 1e-9) << "climb frame " << f;
+      EXPECT_EQ(e->VelX, vx) << "climb frame " << f;
     }
   }
 }
 
-// EnemyKind30 drifts out sideways at 0.7 a frame (move 30 right, 40 left),
-// bobbing by 0.1 cos t.
+// EnemyKind30 sways until its 600th frame (the glide included), then drifts
+// out the way it came at 0.7 a frame, bobbing by 0.1 cos t, t its sway clock
+// going on from the frames it swayed: the glide from 9.5 eases by 0.18 a frame
+// and ends on the frame that finds it stopped.
 TEST_F(KindPathTest, EnemyKind30DriftsOutSidewaysAtPointSeven) {
+  int glide = 1;
+  for (double v = -9.5; v < 0; v += 0.18) glide++;
+  const int swayed = 600 - glide;
   struct Row {
+    double P1;
+    double X;
     int Mode;
     double Vx;
   };
-  const Row rows[] = {{30, 0.7}, {40, -0.7}};
-  const double pi = std::acos(-1.0);
+  const Row rows[] = {{0, 600, 30, 0.7}, {1, 40, 40, -0.7}};
   for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "p1 " << row.P1);
     ClearOutputs();
     ClearEnemies();
-    StageState.StageNumber = 4;
-    Enemy* e = Spawn(30, 320, 200, 0);
-    Frame();
-    e->MoveMode = row.Mode;
-    e->ActionFrames2 = 0;
-    for (int t = 0; t < 20; t++) {
-      const double x = e->PosX, y = e->PosY;
+    StageState.StageNumber = 5;
+    Enemy* e = Spawn(30, row.X, 200, row.P1);
+    for (int f = 1; f <= 600; f++) {
       Frame();
-      ASSERT_EQ(e->MoveMode, row.Mode);
-      EXPECT_NEAR(e->PosX - x, row.Vx, 1e-9) << row.Mode << " t " << t;
-      EXPECT_NEAR(e->PosY - y, 0.1 * std::cos(t * pi / 180), 1e-6) << row.Mode << " t " << t;
+      ClearOutputs();
+    }
+    ASSERT_EQ(e->MoveMode, 20) << "still swaying on its 600th frame";
+    double x = e->PosX, y = e->PosY;
+    for (int t = swayed; t < swayed + 40; t++) {
+      Frame();
+      ClearOutputs();
+      ASSERT_EQ(e->MoveMode, row.Mode) << "t " << t;
+      const double vy = 0.1 * std::cos(t * FloatDegree);
+      x += row.Vx;
+      y += vy;
+      EXPECT_EQ(e->VelX, row.Vx) << "t " << t;
+      EXPECT_EQ(e->VelY, vy) << "t " << t;
+      EXPECT_EQ(e->PosX, x) << "t " << t;
+      EXPECT_EQ(e->PosY, y) << "t " << t;
     }
   }
 }

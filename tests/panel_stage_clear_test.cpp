@@ -171,8 +171,9 @@ TEST_F(StageClearTest, LivesTurnIntoPointsAfterTheLastStage) {
   PracticeRun = 0;
 }
 
-// State 300 hands over: the next stage, the ending, or the end of the run;
-// the progress is marked only outside the demo and playback.
+// State 300 hands over: the next stage, the ending, or the end of the run
+// (name entry, the replay select, or the title after the attract demo); the
+// progress is marked only outside the demo and playback.
 TEST_F(StageClearTest, HandOverAndProgressMarks) {
   struct Case {
     int Stage, Practice, Playback, Demo, Continues;
@@ -189,6 +190,10 @@ TEST_F(StageClearTest, HandOverAndProgressMarks) {
       {5, 0, 1, 0, 0, 6, SceneReplaySelect, PlayerGone, 6, 0},
       {3, 1, 0, 0, 0, 3, SceneNameEntry, PlayerGone, 4, 0},
       {13, 1, 1, 0, 0, 13, SceneReplaySelect, PlayerGone, 4, 0},
+      // The attract demo goes back to the title, as every end of the demo does.
+      {5, 0, 1, 1, 0, 6, SceneTitle, PlayerGone, 6, 0},
+      {13, 1, 1, 1, 0, 13, SceneTitle, PlayerGone, 4, 0},
+      {2, 1, 1, 1, 0, 2, SceneTitle, PlayerGone, 3, 0},
       {16, 1, 0, 0, 0, 16, SceneNameEntry, PlayerGone, 6, 0},
   };
   for (const Case& c : cases) {

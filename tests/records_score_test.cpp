@@ -114,6 +114,33 @@ TEST_F(RecordsScoreTest, ShipTypeOutsideTheShipsReadsAsZero) {
   EXPECT_EQ(ScoreTable[1][0][0].Fields[ScoreFieldScore], 100000);
 }
 
+// For the test's lifetime the working folder is a fresh one in /dev/shm
+// (with "file" inside), when the machine has that memory-backed folder.
+class MemoryFolderIfAny {
+ public:
+  MemoryFolderIfAny() {
+    std::error_code error;
+    if (!std::filesystem::is_directory("/dev/shm", error)) return;
+    dir_ = std::filesystem::path("/dev/shm") / ("kestrin_records_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_, error);
+    if (!std::filesystem::create_directories(dir_ / "file", error)) {
+      dir_.clear();
+      return;
+    }
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+  }
+  ~MemoryFolderIfAny() {
+    if (dir_.empty()) return;
+    std::error_code error;
+    std::filesystem::current_path(old_, error);
+    std::filesystem::remove_all(dir_, error);
+  }
+
+ private:
+  std::filesystem::path dir_, old_;
+};
+
 struct BadScoreCase {
   const char* Name;
   std::function<std::string(const std::string&)> Edit;
@@ -181,91 +208,101 @@ void FillDistinctTable() {
   }
 }
 
-struct CutCase {
-  const char* Name;
-  int Entry;   // the entry (in file order) the cut falls in or before
-  int Offset;  // bytes from the start of that entry's text (negative: before it)
-  int Kept;    // whole entries before the cut
-};
-
 // A score file that ends anywhere keeps every whole entry before the end;
 // the entry cut short and all after it take their defaults, and the file is
-// written again in full. Nothing missing: nothing written.
+// written again in full. A file cut after only its last line feed is whole
+// and is not written. The file is cut at every byte: within a name, within a
+// number, just after a minus sign, between lines.
 TEST_F(RecordsScoreTest, FileCutAnywhereKeepsEveryWholeEntryBeforeTheCut) {
   const int Entries = ScoreGroups * ScoreModes * ScorePlaces;
-  const CutCase cases[] = {
-      {"Empty", 0, 0, 0},
-      {"InTheFirstName", 0, 2, 0},
-      {"AfterTheFirstName", 0, 4, 0},
-      {"InTheFirstScore", 0, 7, 0},
-      {"AfterTheFirstEntry", 1, 0, 1},
-      {"InTheSecondName", 1, 1, 1},
-      {"InTheSecondEntrysFourthField", 1, 17, 1},
-      {"BeforeTheSecondEntrysLastField", 1, 36, 1},
-      {"OnlyTheLineEndOfAnEntryMissing", 38, -1, 38},
-      {"AtABlockEnd", 45, 0, 45},
-      {"InTheMiddle", 60, 20, 60},
-      {"InTheLastEntry", 119, 12, 119},
-      {"LastNumberMissing", Entries, -5, 119},  // "1019\n"
-      {"LastLineEndTorn", Entries, -1, Entries},
-  };
+  // Each of some five thousand loads writes the file again, synced: in a
+  // folder held in memory where there is one, so the syncs cost nothing.
+  MemoryFolderIfAny memory;
   FillDistinctTable();
   ASSERT_EQ(SaveScores(), 0);
   static ScoreEntry saved[ScoreGroups][ScoreModeBlocks][ScoreBlockEntries];
   std::memcpy(saved, ScoreTable, sizeof saved);
   const std::string whole = ReadText(ScorePath);
-  // Where each entry's text starts: a name line and ten number lines.
+  // Where each entry's lines start: a name line and ten number lines.
+  std::vector<std::vector<size_t>> lines;
   std::vector<size_t> starts;
   size_t at = 0;
   for (int i = 0; i < Entries; i++) {
     starts.push_back(at);
-    for (int line = 0; line < 11; line++) at = whole.find('\n', at) + 1;
+    lines.emplace_back();
+    for (int line = 0; line < 11; line++) {
+      lines.back().push_back(at);
+      at = whole.find('\n', at) + 1;
+    }
   }
   starts.push_back(whole.size());
   ASSERT_EQ(at, whole.size());
+  // Field 5 is written negative from the second entry on, so some cuts fall
+  // just after a lone minus sign.
+  int afterSign = 0;
 
-  for (const CutCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const size_t cut = starts[c.Entry] + c.Offset;
+  for (size_t cut = 0; cut <= whole.size(); cut++) {
+    SCOPED_TRACE(testing::Message() << "cut at " << cut << " of " << whole.size());
+    // The entry the cut falls in, and what of it reads back.
+    int in = 0;
+    while (in < Entries && starts[in + 1] <= cut) in++;
+    int kept = in;
+    int lastField = -1;   // the last number cut short, read as what is left of it
+    if (in < Entries && cut + 1 == starts[in + 1]) {
+      kept = in + 1;      // only its line feed is missing
+    } else if (in < Entries && cut > lines[in][10]) {
+      lastField = std::stoi(whole.substr(lines[in][10], cut - lines[in][10]));
+    }
+    if (cut > 0 && whole[cut - 1] == '-') afterSign++;
+
     const std::string text = whole.substr(0, cut);
     WriteText(ScorePath, text);
     std::memset(ScoreTable, 0, sizeof ScoreTable);
     auto boxes = CaptureBoxes([] { LoadScores(); });
-    EXPECT_EQ(boxes.Warnings, 0);
+    ASSERT_EQ(boxes.Warnings, 0);
     for (int group = 0; group < ScoreGroups; group++) {
       for (int mode = 0; mode < ScoreModes; mode++) {
         for (int place = 0; place < ScorePlaces; place++) {
           int n = (group * ScoreModes + mode) * ScorePlaces + place;
           const ScoreEntry& e = ScoreTable[group][mode][place];
           SCOPED_TRACE(testing::Message() << "entry " << n);
-          if (n < c.Kept) {
+          if (n < kept) {
             ASSERT_EQ(std::memcmp(&e, &saved[group][mode][place], sizeof e), 0);
             continue;
           }
-          EXPECT_STREQ(e.Name, "NON");
-          EXPECT_EQ(e.Fields[ScoreFieldScore], 100000 - 10000 * place);
-          EXPECT_EQ(e.Fields[ScoreFieldShip], group == 0 ? place % 2 : group - 1);
-          EXPECT_EQ(e.Fields[2], 0);
-          EXPECT_EQ(e.Fields[ScoreFieldStage], 1);
-          EXPECT_EQ(e.Fields[ScoreFieldMode], mode);
-          EXPECT_EQ(e.Fields[5], 1);
-          for (int f = 6; f < ScoreFields; f++) EXPECT_EQ(e.Fields[f], 0);
+          if (n == kept && lastField >= 0) {
+            ScoreEntry want = saved[group][mode][place];
+            want.Fields[ScoreFields - 1] = lastField;
+            ASSERT_EQ(std::memcmp(&e, &want, sizeof e), 0);
+            continue;
+          }
+          ASSERT_STREQ(e.Name, "NON");
+          ASSERT_EQ(e.Fields[ScoreFieldScore], 100000 - 10000 * place);
+          ASSERT_EQ(e.Fields[ScoreFieldShip], group == 0 ? place % 2 : group - 1);
+          ASSERT_EQ(e.Fields[2], 0);
+          ASSERT_EQ(e.Fields[ScoreFieldStage], 1);
+          ASSERT_EQ(e.Fields[ScoreFieldMode], mode);
+          ASSERT_EQ(e.Fields[5], 1);
+          for (int f = 6; f < ScoreFields; f++) ASSERT_EQ(e.Fields[f], 0);
         }
       }
     }
-    if (c.Kept == Entries) {
-      EXPECT_EQ(ReadText(ScorePath), text) << "nothing was missing";
+    // The last entry read with what is left of its last number leaves
+    // nothing missing that the reader could see.
+    if (kept == Entries || (in == Entries - 1 && lastField >= 0)) {
+      ASSERT_EQ(ReadText(ScorePath), text) << "nothing was missing";
       continue;
     }
-    // Written again whole: the kept entries as they were, then the defaults.
+    // Written again whole: the kept entries as they were, then the rest.
     std::string rewritten = ReadText(ScorePath);
-    EXPECT_EQ(std::count(rewritten.begin(), rewritten.end(), '\n'), 1320);
-    EXPECT_EQ(rewritten.substr(0, starts[c.Kept]), whole.substr(0, starts[c.Kept]));
+    ASSERT_EQ(std::count(rewritten.begin(), rewritten.end(), '\n'), 1320);
+    ASSERT_EQ(rewritten.substr(0, starts[kept]), whole.substr(0, starts[kept]));
     static ScoreEntry loaded[ScoreGroups][ScoreModeBlocks][ScoreBlockEntries];
     std::memcpy(loaded, ScoreTable, sizeof loaded);
     LoadScores();
-    EXPECT_TRUE(SameTable(loaded));
+    ASSERT_TRUE(SameTable(loaded));
   }
+  EXPECT_EQ(afterSign, Entries - 1);
 }
 
 // Place 5 must be the lowest for a run to enter over it: a block read out of

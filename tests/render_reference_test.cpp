@@ -35,7 +35,7 @@ const ShotCase Cases[] = {
     {"title", {SceneTitle, 1, 0, InputMenus}, {40, 130, 300},
      {0x01568d37a6a6f716ull, 0x6ae0cce700c26c2full, 0xf01ae2ed05e9730bull}},
     {"mode-and-ship-select", {SceneTitle, 1, 0, InputMenus}, {450, 540, 860},
-     {0x7b850ef2a3ce3789ull, 0xd9ea97162692645eull, 0xb5a7fed79838d287ull}},
+     {0x0cdacc32044ced72ull, 0xd9ea97162692645eull, 0xb5a7fed79838d287ull}},
     {"stage1", {SceneGame, 1, 1, InputPlay}, {700, 2500},
      {0xd49f5427b0120082ull, 0xd5e44f83fd8c17fbull}},
     {"stage2", {SceneGame, 1, 2, InputPlay}, {700},

@@ -225,21 +225,45 @@ TEST_F(Stage2ScriptTest, PracticeBossStartNeverHoldsAndMeetsOnlyTheBossApproach)
   EXPECT_EQ(spawns[0].second, (Spawned{210, 180, 640, 0}));
 }
 
+// The stage's lines, run by the driver frame by frame: the first enemies come
+// at frame 260 and the boss last, at 11400 from y 640 below the screen; the
+// mid-boss enters at 6900 from x 520, right of the play field; every other
+// line places its enemy over the play field (x 0 to 360). No line acts on
+// frame 7000, so holding it repeats nothing.
 TEST_F(Stage2ScriptTest, TableRowsStayInTheStageAndOnTheScreenEdges) {
-  // Every spawn line lies between frame 0 and the boss, with x inside the
-  // play field or just beside it.
-  for (int i = 0; i < Stage2ScriptLength; i++) {
-    const ScriptLine& row = Stage2Script[i];
-    if (row.Action != ScriptSpawn && row.Action != ScriptSpawnWithParam) continue;
-    int frame = 0, x = 0, y = 0;
-    for (int k = 0; ScriptLineAt(row, k, &frame, &x, &y); k++) {
-      EXPECT_GE(frame, 0) << "row " << i;
-      EXPECT_LE(frame, 11400) << "row " << i;
-      EXPECT_NE(frame, 7000) << "row " << i << ": a line on the held frame would repeat";
-      EXPECT_GE(x, 0) << "row " << i;
-      EXPECT_LE(x, 520) << "row " << i;
+  struct At {
+    int Frame;
+    Spawned What;
+  };
+  std::vector<At> spawns;
+  for (int t = 0; t <= 11600; t++) {
+    // The held frame runs again and again while the mid-boss lives.
+    for (int again = 0; again < (t == 7000 ? 5 : 1); again++) {
+      for (const Spawned& s : RunFrame(t)) spawns.push_back({t, s});
     }
   }
+  ASSERT_FALSE(spawns.empty());
+  EXPECT_EQ(spawns.front().Frame, 260);
+  EXPECT_EQ(spawns.back().Frame, 11400);
+  EXPECT_EQ(spawns.back().What.Kind, 210);
+  int midbosses = 0;
+  for (const At& a : spawns) {
+    SCOPED_TRACE(testing::Message() << "frame " << a.Frame << " " << a.What);
+    EXPECT_NE(a.Frame, 7000);
+    if (a.What.Kind == 110) {
+      midbosses++;
+      EXPECT_EQ(a.Frame, 6900);
+      EXPECT_EQ(a.What.X, 520);
+    } else if (a.What.Kind == 210) {
+      EXPECT_EQ(a.What.X, 180);
+      EXPECT_EQ(a.What.Y, 640);
+    } else {
+      EXPECT_GE(a.What.X, 0);
+      EXPECT_LE(a.What.X, 360);
+      EXPECT_LT(a.What.Y, 480);
+    }
+  }
+  EXPECT_EQ(midbosses, 1);
 }
 
 }  // namespace

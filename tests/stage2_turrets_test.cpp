@@ -108,15 +108,35 @@ TEST_F(Stage2TurretTest, EnemyKind11DeathLeavesABoxAndAMarkAndScores) {
   EXPECT_EQ(draws, 13 + 180);
 }
 
+// The picture frames of the folded heading g (the heading itself up to 180,
+// else 360 minus it; -1 and -2 stand for themselves): kind 11's gun frame is
+// trunc(g) / 14, 14 degrees a frame from 0 to 12; kinds 13 and 16 show g
+// snapped to 15 degrees, frame trunc((g + 7.5) / 15).
 TEST_F(Stage2TurretTest, GunFramesStayInRangeForEveryHeading) {
+  struct Row {
+    int Heading;
+    int GunFrame, SnappedFrame;
+  };
+  const Row rows[] = {
+      {-2, 0, 0},   {-1, 0, 0},   {0, 0, 0},     {7, 0, 0},     {8, 0, 1},     {13, 0, 1},
+      {14, 1, 1},   {22, 1, 1},   {23, 1, 2},    {97, 6, 6},    {98, 7, 7},    {167, 11, 11},
+      {168, 12, 11}, {172, 12, 11}, {173, 12, 12}, {180, 12, 12}, {187, 12, 12}, {192, 12, 11},
+      {193, 11, 11}, {263, 6, 6},  {352, 0, 1},   {353, 0, 0},   {359, 0, 0},
+  };
   Enemy* e = Spawn(11, 320, 100);
+  for (const Row& row : rows) {
+    e->TurretAngle[0] = row.Heading;
+    e->TurretAngle[1] = row.Heading <= 180 ? row.Heading : 360 - row.Heading;
+    EXPECT_EQ(EnemyKind11GunFrame(e), row.GunFrame) << row.Heading;
+    EXPECT_EQ(FoldedHeadingFrame(e), row.SnappedFrame) << row.Heading;
+  }
+  // Every heading the gun can hold, by the same rules.
   for (int h = -2; h < 360; h++) {
+    const double g = h <= 180 ? h : 360 - h;
     e->TurretAngle[0] = h;
-    e->TurretAngle[1] = h <= 180 ? h : std::fabs(h - 360.0);
-    EXPECT_GE(EnemyKind11GunFrame(e), 0);
-    EXPECT_LE(EnemyKind11GunFrame(e), 12);
-    EXPECT_GE(FoldedHeadingFrame(e), 0);
-    EXPECT_LE(FoldedHeadingFrame(e), 12);
+    e->TurretAngle[1] = g;
+    EXPECT_EQ(EnemyKind11GunFrame(e), static_cast<int>(std::trunc(g)) / 14) << h;
+    EXPECT_EQ(FoldedHeadingFrame(e), static_cast<int>(std::trunc((g + 7.5) / 15))) << h;
   }
 }
 

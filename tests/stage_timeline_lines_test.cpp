@@ -3,7 +3,7 @@
 // tests/data/stageN_timeline.txt, one row per line or series of the stage's
 // table; this file expands the rows itself. Checked: the whole list of spawns
 // (frame, kind, x, y, p1, in order) of each stage in each difficulty mode with
-// the bonus flag clear and held, the cues on their frames, the scroll phases
+// the bonus flag clear and held, the cues on their frames in their order, the scroll phases
 // and speeds on their frames, and the first spawns of every practice start.
 //
 // The driver runs alone (no enemy updates, no drawing), so a stage's whole
@@ -23,6 +23,7 @@
 #include "core/fade_text.h"
 #include "core/music_state.h"
 #include "core/panel.h"
+#include "platform/data_stream.h"
 #include "tests/stage345_support.h"
 
 namespace {
@@ -281,12 +282,39 @@ std::ostream& operator<<(std::ostream& os, const SpawnAt& s) {
 struct CueAt {
   int Frame;
   std::string What;
-  bool operator<(const CueAt& o) const { return std::tie(Frame, What) < std::tie(o.Frame, o.What); }
   bool operator==(const CueAt& o) const { return Frame == o.Frame && What == o.What; }
 };
 
 std::ostream& operator<<(std::ostream& os, const CueAt& c) {
   return os << "frame " << c.Frame << " " << c.What;
+}
+
+// A frame's cues as a recording can tell them apart. Music is seen as it
+// starts, so its place among the frame's cues is kept; a fade, a panel, the
+// music fade and the bonus clear leave no mark of when in the frame they came,
+// so between two music cues (or the frame's ends) they are taken in one fixed
+// order: the fade, the panels by falling kind, the music fade, the clear.
+int UnmarkedRank(const std::string& cue) {
+  if (cue == "fade") return 0;
+  if (cue.rfind("panel ", 0) == 0) return 100 - std::stoi(cue.substr(6));
+  if (cue == "bgm fade") return 200;
+  return 300;
+}
+
+std::vector<CueAt> InObservableOrder(std::vector<CueAt> cues) {
+  size_t from = 0;
+  while (from < cues.size()) {
+    size_t to = from;
+    while (to < cues.size() && cues[to].Frame == cues[from].Frame &&
+           (cues[to].What.rfind("bgm ", 0) != 0 || cues[to].What == "bgm fade")) {
+      to++;
+    }
+    std::stable_sort(cues.begin() + from, cues.begin() + to, [](const CueAt& a, const CueAt& b) {
+      return UnmarkedRank(a.What) < UnmarkedRank(b.What);
+    });
+    from = to == from ? to + 1 : to;
+  }
+  return cues;
 }
 
 // Lines sorted into the order they act: by frame, and on one frame in table order.
@@ -332,7 +360,7 @@ void ExpectedRun(const std::vector<TimelineLine>& lines, bool held, int from, in
     int p1 = line.Gate == GatePodsClear ? 0 : line.P1;
     if (spawns != nullptr) spawns->push_back({frame, {line.Kind, line.X, line.Y, double(p1)}});
   }
-  if (cues != nullptr) std::sort(cues->begin(), cues->end());
+  if (cues != nullptr) *cues = InObservableOrder(*cues);
 }
 
 // ---- the recorded runs ----------------------------------------------------------
@@ -382,6 +410,52 @@ const StageCase& CaseOf(int number) {
 // How many frames the stage-2 mid-boss holds the timeline in these runs.
 constexpr int HeldFrames = 3;
 
+// The cues of the frame being recorded, in the order they were seen.
+struct FrameCueWatch {
+  int Timer = 0;
+  bool Held = false;
+  bool Fade = false, BgmFade = false, Clear = false;
+  std::vector<int> Panels;
+  std::vector<CueAt> Seen;
+};
+FrameCueWatch Watch;
+
+// Notes what the frame has done so far that is not noted yet.
+void NoteVisibleCues() {
+  FrameCueWatch& w = Watch;
+  if (ScreenFade.FadeActive && !w.Fade) {
+    w.Fade = true;
+    const bool white = ScreenFade.FadeDirection == 1 && ScreenFade.FadeColour == 0 &&
+                       ScreenFade.FadeStep == 5 && ScreenFade.FadePhase == 0;
+    w.Seen.push_back({w.Timer, white ? "fade" : "other fade"});
+  }
+  std::vector<int> panels;
+  PanelList.ForEachAlive([&](GamePanel& p) { panels.push_back(p.Kind); });
+  for (int kind : panels) {
+    if (std::count(panels.begin(), panels.end(), kind) >
+        std::count(w.Panels.begin(), w.Panels.end(), kind)) {
+      w.Panels.push_back(kind);
+      w.Seen.push_back({w.Timer, "panel " + std::to_string(kind)});
+    }
+  }
+  if (BgmFadeRequest && !w.BgmFade) {
+    w.BgmFade = true;
+    w.Seen.push_back({w.Timer, "bgm fade"});
+  }
+  if (w.Held && StageState.BonusWaveFlag == 0 && !w.Clear) {
+    w.Clear = true;
+    w.Seen.push_back({w.Timer, "clear bonus"});
+  }
+}
+
+// Music starts by reading its file: the moment a "bgm" cue is made. Its
+// number is known once the frame is over.
+bool NoteMusicRead(const char*, std::vector<unsigned char>&) {
+  NoteVisibleCues();
+  Watch.Seen.push_back({Watch.Timer, "bgm"});
+  return false;
+}
+
 // Runs the stage (or the practice start) through frame `last`, recording every
 // spawn, every cue and the scroll state. `held` forces BonusWaveFlag and
 // AllPodsFlag on before every frame, as if a bonus enemy had just died.
@@ -415,28 +489,25 @@ StageRun RecordRun(int number, int mode, bool held, bool practice, int last,
     int phase = StageState.ScrollPhase;
     unsigned serial = EnemySerialCounter;
 
+    Watch = FrameCueWatch{};
+    Watch.Timer = t;
+    Watch.Held = held;
+    SetDataFileReader(NoteMusicRead);
     UpdateStage();
+    SetDataFileReader(nullptr);
+    NoteVisibleCues();
 
     if (EnemySerialCounter != serial) {
       for (const Spawned& s : SpawnedSince(serial)) run.Spawns.push_back({t, s});
     }
-    std::vector<CueAt> cues;
-    if (ScreenFade.FadeActive) {
-      bool white = ScreenFade.FadeDirection == 1 && ScreenFade.FadeColour == 0 &&
-                   ScreenFade.FadeStep == 5 && ScreenFade.FadePhase == 0;
-      cues.push_back({t, white ? "fade" : "other fade"});
+    for (CueAt& cue : Watch.Seen) {
+      if (cue.What == "bgm") cue.What = "bgm " + std::to_string(CurrentBgm);
     }
-    PanelList.ForEachAlive(
-        [&](GamePanel& p) { cues.push_back({t, "panel " + std::to_string(p.Kind)}); });
-    if (CurrentBgm != 0) cues.push_back({t, "bgm " + std::to_string(CurrentBgm)});
-    if (BgmFadeRequest) cues.push_back({t, "bgm fade"});
-    if (held && StageState.BonusWaveFlag == 0) cues.push_back({t, "clear bonus"});
-    run.Cues.insert(run.Cues.end(), cues.begin(), cues.end());
+    run.Cues.insert(run.Cues.end(), Watch.Seen.begin(), Watch.Seen.end());
     run.Trace.push_back({t, phase, StageState.ScrollPhase, StageState.ScrollSpeed,
                          StageState.BackScrollSpeed, StageState.GroundScroll, StageState.BackScroll,
                          StageState.StageShade});
   }
-  std::sort(run.Cues.begin(), run.Cues.end());
   return run;
 }
 
@@ -702,8 +773,8 @@ TEST_F(StageTimelinePractice, EachStartMeetsTheLinesFromItsFrameOn) {
     std::vector<CueAt> cues;
     ExpectedRun(lines, false, c.Timer, until, nullptr, &cues);
     // A boss start's scroll controller fades the screen in on its first frame.
-    if (c.Start >= 11 && c.Start <= 15) cues.push_back({c.Timer, "fade"});
-    std::sort(cues.begin(), cues.end());
+    if (c.Start >= 11 && c.Start <= 15) cues.insert(cues.begin(), {c.Timer, "fade"});
+    cues = InObservableOrder(cues);
 
     StageRun run = RecordRun(c.Start, 1, false, true, until, {});
     const std::string label = "practice start " + std::to_string(c.Start);
