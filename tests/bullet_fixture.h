@@ -123,6 +123,28 @@ inline int DrawsDuring(const std::function<void()>& f) {
   return draws;
 }
 
+// An item of `kind` filled as every creator fills it (heading 90, scale 1,
+// 80 x 80 with its box) at (x, y) with the velocity given, appended to ItemList.
+inline Item* AddPlainItem(int kind, double x, double y, double vx = 0.0, double vy = 0.0) {
+  Item it;
+  std::memset(static_cast<void*>(&it), 0, sizeof it);
+  it.Alive = 1;
+  it.Kind = kind;
+  it.PosX = x;
+  it.PosY = y;
+  it.VelX = vx;
+  it.VelY = vy;
+  it.Angle = 90.0;
+  it.Scale = 1.0;
+  it.Width = it.Height = 80;
+  it.BoxLeft = x - 40;
+  it.BoxRight = x + 40;
+  it.BoxTop = y - 40;
+  it.BoxBottom = y + 40;
+  AddItem(&it);
+  return ItemList.Last();
+}
+
 // A bare live enemy in EnemyList (no kind code runs for it).
 inline Enemy* AddBareEnemy(double x, double y) {
   std::unique_ptr<Enemy> e(new Enemy);

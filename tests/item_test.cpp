@@ -9,24 +9,6 @@ using namespace bullet_test;
 
 class ItemRules : public WorldTest {};
 
-Item* AddKind(int kind, double x, double y) {
-  Item it;
-  std::memset(static_cast<void*>(&it), 0, sizeof it);
-  it.Alive = 1;
-  it.Kind = kind;
-  it.PosX = x;
-  it.PosY = y;
-  it.Angle = 90.0;
-  it.Scale = 1.0;
-  it.Width = it.Height = 80;
-  it.BoxLeft = x - 40;
-  it.BoxRight = x + 40;
-  it.BoxTop = y - 40;
-  it.BoxBottom = y + 40;
-  AddItem(&it);
-  return ItemList.Last();
-}
-
 TEST_F(ItemRules, MedalPopsInOverElevenFramesAndFallsFromTheTwelfth) {
   AddMedal(300.0, 100.0, 0.0);
   Item* m = ItemList.First();
@@ -131,7 +113,7 @@ TEST_F(ItemRules, PrizeItemsHopThenSwayDown) {
   for (int kind : {1, 2}) {
     SCOPED_TRACE(kind);
     ResetWorld();
-    Item* it = AddKind(kind, 300.0, 300.0);
+    Item* it = AddPlainItem(kind, 300.0, 300.0);
     UpdateItem(it);
     EXPECT_EQ(it->VelY, -7.0);
     EXPECT_EQ(it->PosY, 293.0);
@@ -155,7 +137,7 @@ TEST_F(ItemRules, PrizeItemsHopThenSwayDown) {
 
 TEST_F(ItemRules, ScoreAndSmallItemsFallThenHome) {
   // Kind 3 homes within 160 pixels of the ship.
-  Item* score = AddKind(3, 320.0, 200.0);
+  Item* score = AddPlainItem(3, 320.0, 200.0);
   int homing = 0;
   for (int u = 1; u < 100 && !homing; u++) {
     UpdateItem(score);
@@ -167,7 +149,7 @@ TEST_F(ItemRules, ScoreAndSmallItemsFallThenHome) {
   UpdateItem(score);
   EXPECT_NEAR(std::hypot(score->VelX, score->VelY), 8.0, 1e-9);
   // Kind 4 homes after 10 frames while the ship is in play.
-  Item* small = AddKind(4, 200.0, 100.0);
+  Item* small = AddPlainItem(4, 200.0, 100.0);
   for (int u = 1; u <= 10; u++) UpdateItem(small);
   EXPECT_EQ(small->MoveState, 0);
   UpdateItem(small);
@@ -184,7 +166,7 @@ TEST_F(ItemRules, UnknownItemKindsOnlyDrift) {
   for (int kind : {-1, 5, 77}) {
     SCOPED_TRACE(kind);
     ItemList.Clear();
-    Item* it = AddKind(kind, 300.0, 300.0);
+    Item* it = AddPlainItem(kind, 300.0, 300.0);
     it->VelX = 1.0;
     UpdateItem(it);
     EXPECT_EQ(it->PosX, 301.0);
@@ -212,7 +194,7 @@ TEST_F(ItemRules, PickUpGivesWhatEachKindGives) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Kind);
     ResetWorld();
-    Item* it = AddKind(c.Kind, 330.0, 380.0);
+    Item* it = AddPlainItem(c.Kind, 330.0, 380.0);
     it->Value = c.Value;
     CollectItems();
     EXPECT_EQ(it->Alive, 0);
@@ -245,7 +227,7 @@ TEST_F(ItemRules, PickUpGivesWhatEachKindGives) {
   PlayerBoxLeft = 199.0;
   PlayerBoxRight = 201.0;
   Bombs = 99;
-  AddKind(1, 200.0, 400.0);
+  AddPlainItem(1, 200.0, 400.0);
   CollectItems();
   EXPECT_EQ(Bombs, 100);
   EXPECT_EQ(EffectList.First()->Angle, 315.0);
@@ -264,7 +246,7 @@ TEST_F(ItemRules, MedalTakenAtOnceAfterPopInGivesEightHundred) {
   // The score is capped.
   ResetWorld();
   Score = 999999900;
-  Item* late = AddKind(0, 320.0, 396.0);
+  Item* late = AddPlainItem(0, 320.0, 396.0);
   late->Value = 8;
   CollectItems();
   EXPECT_EQ(Score, 999999999);
@@ -283,13 +265,13 @@ TEST_F(ItemRules, PickUpNeedsAStrictOverlapAwayFromZero) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.X << "," << c.Y);
     ResetWorld();
-    Item* it = AddKind(0, c.X, c.Y);
+    Item* it = AddPlainItem(0, c.X, c.Y);
     CollectItems();
     EXPECT_EQ(it->Alive == 0, c.Taken);
   }
   // A dead item is not picked up.
   ResetWorld();
-  Item* dead = AddKind(0, 320.0, 396.0);
+  Item* dead = AddPlainItem(0, 320.0, 396.0);
   dead->Value = 8;
   dead->Alive = 0;
   CollectItems();
@@ -312,7 +294,7 @@ TEST_F(ItemRules, ScoreItemHomesFromOneHundredSixtyPixelsOfTheShip) {
     CurrentPlayerState = 2;
     PlayerX = PlayerAimX = 300.0;
     PlayerY = PlayerAimY = 300.0;
-    Item* score = AddKind(3, 300.0 + c.Dx, 300.0 + c.Dy);
+    Item* score = AddPlainItem(3, 300.0 + c.Dx, 300.0 + c.Dy);
     UpdateItem(score);
     EXPECT_EQ(score->MoveState, c.Homes ? 10 : 0);
   }

@@ -1,10 +1,12 @@
 // Beams and lasers: the ship laser's reach and where enemies stop it, the
 // segments' flags, the parent rule, the burst, the option lasers, the beams'
-// rectangles and the laser's drawing.
+// rectangles, the damage each takes from an enemy every frame, the sparks of
+// a stopped laser and the laser's drawing.
 #include <cmath>
 #include <vector>
 
 #include "core/resources.h"
+#include "emission_fixture.h"
 #include "game_scene_fixture.h"
 #include "shot_fixture.h"
 #include "shot_pictures.h"
@@ -52,12 +54,20 @@ class LaserTest : public ShotWorld {
  protected:
   void SetUp() override {
     ShotWorld::SetUp();
+    PlaceShipAndOptions();
+  }
+  static void PlaceShipAndOptions() {
     PlayerX = 320;
     PlayerY = 400;
     OptionX[0] = 250; OptionY[0] = 380;
     OptionX[1] = 390; OptionY[1] = 380;
     OptionX[2] = 200; OptionY[2] = 420;
     OptionX[3] = 440; OptionY[3] = 420;
+  }
+  // A fresh world with the ship and its options in their places.
+  static void ResetLaserWorld() {
+    ResetShotWorld();
+    PlaceShipAndOptions();
   }
 };
 
@@ -335,6 +345,163 @@ TEST_F(LaserTest, BeamsSitOnTheirSpotWithRectanglesAndDamageByTheBurst) {
     EXPECT_EQ(s->HitTop, c.Top);
     EXPECT_EQ(s->HitRight, c.Right);
     EXPECT_EQ(s->HitBottom, c.Bottom);
+  }
+}
+
+// ---- damage, frame by frame -------------------------------------------------
+
+// A large enemy (kind 2: its lowest edge at y + 28) with plenty of life and
+// break gauge, that edge half a pixel under the top of a segment hanging at
+// `segmentY` with half-height `half`: it stops that segment and none below.
+Enemy* AddTargetOverSegment(double x, double segmentY, double half) {
+  Enemy* e = AddTarget(2, x, 100, 100000);
+  e->BreakGauge = 100000;
+  e->PosY = segmentY - half + 0.5 - 28;
+  LayoutEnemyHitRects(e);
+  return e;
+}
+
+TEST_F(LaserTest, LasersAndBeamsTakeTheirDamageFromAnEnemyOnceEveryFrame) {
+  struct Case {
+    int Kind;
+    double P1;
+    int Burst;
+    double TargetX, TargetY;   // the enemy's centre, within the shot's reach
+    int Damage, Gain;          // per frame
+  };
+  const Case cases[] = {
+      {11, 0, 0, 320, 200, 26, 1},   // the ship laser
+      {11, 0, 1, 320, 200, 34, 0},   // in the burst, as kind 12
+      {32, 0, 0, 250, 200, 10, 1},   // the option lasers
+      {32, 1, 0, 390, 150, 10, 1},
+      {32, 0, 1, 250, 200, 13, 0},   // in the burst, as kind 37
+      {32, 1, 1, 390, 150, 13, 0},
+      {6, 0, 0, 250, 380, 5, 0},     // the option beams
+      {6, 1, 1, 390, 380, 7, 0},
+      {17, 0, 0, 320, 350, 12, 0},   // the ship beam
+      {17, 0, 1, 320, 340, 20, 0},
+      {40, 2, 0, 200, 404, 6, 0},    // the four-option beam at option 2
+      {40, 3, 1, 440, 404, 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.Kind << " p1 " << c.P1 << " burst "
+                                    << c.Burst);
+    ResetLaserWorld();
+    BurstActive = static_cast<unsigned char>(c.Burst);
+    SpawnPlayerShotWithParent(c.Kind, ShotParentPlayer, 0, 0, 270.0, 0.0, c.P1);
+    UpdatePlayerShots();   // the shot takes its place (and a laser its segments)
+    Enemy* e = AddTarget(2, c.TargetX, c.TargetY, 100000);
+    e->BreakGauge = 100000;
+    for (int f = 1; f <= 60; f++) {
+      e->GaugeTimer = 0;
+      e->FlashTimer = 0;
+      PlayFrame();
+      ASSERT_EQ(e->PhaseLife[1], 100000 - c.Damage * f) << "frame " << f;
+      EXPECT_EQ(BurstGauge, c.Gain * f) << "frame " << f;
+      EXPECT_EQ(e->BreakGauge, c.Burst ? 100000 - c.Damage * f : 100000) << "frame " << f;
+      EXPECT_EQ(e->GaugeTimer, 40);
+      EXPECT_EQ(e->FlashTimer, 2);
+    }
+  }
+}
+
+TEST_F(LaserTest, OnItsFirstFrameALaserOrBeamHitsWithItsSpawnRowAndPlace) {
+  // The player step spawns it before the enemies are tested, so the first
+  // test sees the kind's row and the rectangle laid out at the spawn: a ship
+  // laser of no length yet (72 pixels above the ship), a beam where it was
+  // put down.
+  struct Case {
+    int Kind;
+    int Burst;
+    double X, Y;            // the spawn point
+    double TargetX, TargetY;
+    int Damage, Gain;       // on that first frame
+  };
+  const Case cases[] = {
+      {11, 0, 320, 400, 320, 350, 26, 1},
+      {11, 1, 320, 400, 320, 350, 26, 1},   // still kind 11 until its first step
+      {6, 1, 250, 380, 250, 380, 5, 0},
+      {17, 1, 320, 400, 320, 400, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.Kind << " burst " << c.Burst);
+    ResetLaserWorld();
+    BurstActive = static_cast<unsigned char>(c.Burst);
+    Enemy* e = AddTarget(2, c.TargetX, c.TargetY, 100000);
+    SpawnPlayerShotWithParent(c.Kind, ShotParentPlayer, c.X, c.Y, 270.0, 0.0, 0.0);
+    PlayFrame();
+    EXPECT_EQ(e->PhaseLife[1], 100000 - c.Damage);
+    EXPECT_EQ(BurstGauge, c.Gain);
+    EXPECT_EQ(e->GaugeTimer, 40);
+  }
+}
+
+// ---- the sparks of a stopped laser ------------------------------------------
+
+TEST_F(LaserTest, AStoppedLaserThrowsItsSparksFromTheStoppedSegmentWithTheDrawsReplayed) {
+  struct Case {
+    int Kind;          // 11 ship laser, 32 option laser
+    double P1;         // the option
+    int Burst;
+    int Stopped;       // the segment the enemy stops
+    int DrawCounter;
+    int SparkType, Spread;
+  };
+  const Case cases[] = {
+      {11, 0, 0, 10, 0, 7, 64},  {11, 0, 1, 25, 3, 8, 96}, {11, 0, 0, 40, 5, 7, 0},
+      {32, 0, 0, 20, 0, 14, 20}, {32, 1, 1, 5, 9, 14, 32}, {32, 1, 0, 33, 6, 14, 20},
+      {32, 0, 1, 12, 7, 14, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.Kind << " p1 " << c.P1 << " burst "
+                                    << c.Burst << " counter " << c.DrawCounter);
+    ResetLaserWorld();
+    const bool ship = c.Kind == 11;
+    const int k = static_cast<int>(c.P1);
+    // Where the stopped segment hangs: 32 above the ship or option, then 4 or
+    // 6 pixels a segment.
+    const double segX = ship ? PlayerX : OptionX[k];
+    const double segY = ship ? PlayerY - 32 - 4 * c.Stopped : OptionY[k] - 32 - 6 * c.Stopped;
+    SpawnPlayerShotWithParent(c.Kind, ShotParentPlayer, 0, 0, 0.0, 0.0, c.P1);
+    PlayerShot* laser = FirstShot(c.Kind);
+    UpdatePlayerShots();
+    BurstActive = static_cast<unsigned char>(c.Burst);
+    AddTargetOverSegment(segX, segY, ship ? 2 : 3);
+    laser->DrawCounter = c.DrawCounter;
+    ClearEffects();
+    RandomState before;
+    GetRandomState(&before);
+    PlayFrame();
+    RandomState after;
+    GetRandomState(&after);
+    ASSERT_EQ(laser->BeamLength, c.Stopped);
+    std::vector<const Effect*> sparks;
+    EffectList.ForEachAlive([&](Effect& fx) { sparks.push_back(&fx); });
+    if (c.DrawCounter % 3 != 0) {
+      EXPECT_TRUE(sparks.empty());
+      EXPECT_TRUE(kind_test::SameRandomState(before, after));
+      continue;
+    }
+    ASSERT_EQ(sparks.size(), 3u);
+    emission_test::Replay r(before);
+    for (int n = 0; n < 3; n++) {
+      SCOPED_TRACE(n);
+      const int a = r.Rr(360);
+      const int d = r.Rr(c.Spread);
+      const int s = r.Rr(5);
+      const int t = r.Rr(40);
+      const Effect* fx = sparks[n];
+      EXPECT_EQ(fx->Type, c.SparkType);
+      EXPECT_NEAR(fx->PosX, segX + emission_test::Cos(a) * d, 1e-9);
+      EXPECT_NEAR(fx->PosY, segY + emission_test::Sin(a) * d * 0.5 + 40, 1e-9);
+      EXPECT_EQ(fx->Angle, t + 90);
+      EXPECT_NEAR(fx->VelX, emission_test::Cos(t + 90) * (s + 7), 1e-9);
+      EXPECT_NEAR(fx->VelY, emission_test::Sin(t + 90) * (s + 7), 1e-9);
+    }
+    // Those 24 draws and no others.
+    RandomState replayed;
+    GetRandomState(&replayed);
+    EXPECT_TRUE(kind_test::SameRandomState(replayed, after));
   }
 }
 
