@@ -215,6 +215,8 @@ std::vector<Row> MidbossRows() {
        }},
       {"stage-2 mid-boss pattern 2", Midboss2, Call(Stage2MidbossPattern2), 200,
        [](int m, int calls) { return Sum(calls, {Ticks(m == Heaven ? 6 : 4, 20, 100000)}); }},
+      {"stage-2 mid-boss pattern 4", Midboss2, Call(Stage2MidbossPattern4), 120,
+       [](int m, int calls) { return Sum(calls, {Every(m == Heaven ? 6 : 3)}); }},
       {"stage-2 mid-boss pattern 5", Midboss2, Call(Stage2MidbossPattern5), 200,
        [](int m, int calls) { return Sum(calls, {Every(m == Heaven ? 30 : 15)}); }},
       {"stage-3 mid-boss pattern 1", Midboss3, Call(Stage3MidbossPattern1), 200,
