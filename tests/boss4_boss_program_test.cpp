@@ -278,7 +278,8 @@ TEST_F(Stage4BossProgram, BreakThenPhaseThreeFlightAndPodsUpdateByUpdate) {
     // while the ship lines up with none of them.
     if (patrolAt > 0 && upd - patrolAt >= 30) continue;
     bool ok = std::fabs(e->PosX - x) < 1e-9 && std::fabs(e->PosY - y) < 1e-9 && e->Facing == facing &&
-              e->Phase == phase && e->MoveMode == mode;
+              e->Phase == phase && e->MoveMode == mode &&
+              (phase == 2 ? e->ActionStep == script : e->SequencerStep == seq);
     for (int p = 1; p <= 3; p++) {
       ok = ok && std::fabs(e->AnchorX[p] - px[p]) < 1e-9 && std::fabs(e->AnchorY[p] - py[p]) < 1e-9;
     }
@@ -492,6 +493,7 @@ TEST_F(Stage4BossProgram, BreakThenPhaseFiveDashPassUpdateByUpdate) {
     }
     const bool ok = std::fabs(e->PosX - x) < 1e-9 && std::fabs(e->PosY - y) < 1e-9 &&
                     std::fabs(e->Facing - facing) < 1e-9 && e->Phase == phase && e->MoveMode == mode &&
+                    (phase == 4 ? e->ActionStep == script : e->SequencerStep == seq) &&
                     (mode != 10 || (e->MoveStep == sub && e->DashPass == pass));
     if (!ok && Failures(&bad) < 3) {
       ADD_FAILURE() << "update " << upd << ": phase " << e->Phase << " mode " << e->MoveMode << " sub "

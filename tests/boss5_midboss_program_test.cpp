@@ -219,7 +219,7 @@ TEST_F(Stage5MidbossProgram, ProgramLengthsChainsAndPositionsUpdateByUpdate) {
     }
   }
   EXPECT_EQ(seen, model);
-  // The text's durations.
+  // How long each part of the program lasts.
   EXPECT_EQ(grow, 200);
   EXPECT_EQ(hold, 801);
   EXPECT_EQ(shrink, 200);

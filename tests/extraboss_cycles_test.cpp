@@ -320,4 +320,61 @@ TEST_F(ExtraBossCycles, TurretVolleysOnTheirShorteningInterval) {
   EXPECT_EQ(volleys, 13);
 }
 
+// A mine launched at speed 4 toward the left wall: it slows by 0.05 a frame
+// (its direction kept), bounces off the wall, stops, and 200 frames after
+// stopping bursts into five slow bullets at the player, 72 degrees apart,
+// turned by 36 on a nonzero draw.
+TEST_F(ExtraBossCycles, MineCoastsBouncesStopsAndBursts) {
+  Enemy* boss = Host();
+  boss->Kind = 9999;   // a parent that does nothing of its own
+  boss->Phase = 7;
+  SpawnChildEnemy(252, boss, 160 - 140, 200, 4, 170);
+  const EnemyRef mine = EnemyRef::To(LastSpawnedEnemy());
+  double x = 160, y = 200, vx = 4 * Cos(170), vy = 4 * Sin(170), speed = 4;
+  bool moving = true, bounced = false, gone = false;
+  int still = -1, burstOn = 0, bad = 0;
+  RunCycle(
+      400, [&] { UpdateEnemies(); },
+      [&](int frame) {
+        Bullets b;
+        if (gone) return b;
+        if (!moving && ++still == 201) {
+          const double a = AimFrom(x, y);
+          const double o = Draw(2) != 0 ? 36 : 0;
+          for (int j = 1; j <= 5; j++) One(b, 31, x, y, a + o + 72 * j, 0.1);
+          gone = true;
+          burstOn = frame;
+          return b;
+        }
+        if (moving) {
+          vx /= speed;
+          vy /= speed;
+          speed -= 0.05;
+          if (speed <= 0) {
+            speed = 0;
+            moving = false;
+            still = 0;
+          }
+          vx *= speed;
+          vy *= speed;
+          if (x < 140 || x > 500) {
+            vx = -vx;
+            bounced = true;
+          }
+        }
+        x += vx;
+        y += vy;
+        const Enemy* m = mine.Get();
+        if (m != nullptr && (std::fabs(m->PosX - x) > 1e-9 || std::fabs(m->PosY - y) > 1e-9) && bad++ < 3) {
+          ADD_FAILURE() << "frame " << frame << ": mine at " << m->PosX << ", " << m->PosY << ", expected " << x
+                        << ", " << y;
+        }
+        return b;
+      });
+  EXPECT_TRUE(bounced);
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(mine.Get(), nullptr);
+  EXPECT_GT(burstOn, 280);
+}
+
 }  // namespace

@@ -186,7 +186,16 @@ TEST_F(ExtraBossProgram, EntryUnfoldingAndPhaseOneUpdateByUpdate) {
           }
         } else {
           emitterOn = upd;
-          EXPECT_EQ(CountEnemies(251), 1) << "update " << upd;
+          // Down and to the right from left of x 320, else down and to the left.
+          const double launch = md.X < 320 ? 30 : 150;
+          int emitters = 0;
+          EnemyList.ForEachAlive([&](Enemy& em) {
+            if (em.Kind != 251) return;
+            emitters++;
+            EXPECT_NEAR(em.OffsetX, 5 * Cos(launch), 1e-9);
+            EXPECT_NEAR(em.OffsetY, 5 * Sin(launch), 1e-9);
+          });
+          EXPECT_EQ(emitters, 1) << "update " << upd;
           md.P2 += 1;
           step = 25;
         }
@@ -237,7 +246,7 @@ TEST_F(ExtraBossProgram, EntryUnfoldingAndPhaseOneUpdateByUpdate) {
     }
   }
   EXPECT_EQ(seen, model);
-  // The text's figures: 30 frames above the top, the fight 121 frames after
+  // The entry's figures: 30 frames above the top, the fight 121 frames after
   // the descent, the halves out in 20 frames and the wings 91 frames later.
   EXPECT_EQ(topFrames, 30);
   EXPECT_EQ(fightOn - descentEnd, 121);
@@ -422,6 +431,11 @@ TEST_F(ExtraBossProgram, BreaksPhasesThreeFiveSevenAndDeath) {
     }
     if (phase == 7 && e->ChaseLevel != md.Level && bad++ < 3) {
       ADD_FAILURE() << "update " << upd << ": chase level " << e->ChaseLevel << ", expected " << md.Level;
+    }
+    if ((e->SequencerStep != step || (phase == 5 && (e->PhaseSubStep != sub || e->PhaseSubCounter != subCount))) &&
+        bad++ < 3) {
+      ADD_FAILURE() << "update " << upd << ": step " << e->SequencerStep << " (" << e->PhaseSubStep << ", "
+                    << e->PhaseSubCounter << "), expected " << step << " (" << sub << ", " << subCount << ")";
     }
   }
   EXPECT_EQ(ref.Get(), nullptr);
