@@ -501,9 +501,9 @@ TEST_F(Stage5Cycles, BossPattern5FourParts) {
   }
 }
 
-// Pattern 6 for 1000 calls: arm columns after 200, wing rings after 400 on a
-// shortening interval (a level every five), centre rings after 400 turning by
-// 13 degrees a cycle.
+// Pattern 6 for 2300 calls: arm columns after 200, wing rings after 400 on a
+// shortening interval (a level every five volleys, six levels at most),
+// centre rings after 400 turning by 13 degrees a cycle.
 TEST_F(Stage5Cycles, BossPattern6ThreeParts) {
   struct WingRing {
     int Type, Count;
@@ -523,7 +523,7 @@ TEST_F(Stage5Cycles, BossPattern6ThreeParts) {
     int c = 0, gun = 0, volleys = 0, h = 0, slot = 0, turn = 0;
     double centre = 0;
     RunCycle(
-        1000, [&] { Stage5BossPattern6(e); },
+        2300, [&] { Stage5BossPattern6(e); },
         [&](int) {
           Bullets b;
           if (c % 5 == 0 && c > 200) {
@@ -563,7 +563,7 @@ TEST_F(Stage5Cycles, BossPattern6ThreeParts) {
           }
           return b;
         });
-    EXPECT_GE(h, 2);
+    EXPECT_EQ(h, 6);
     ClearEnemy(e);
   }
 }
