@@ -4,6 +4,7 @@
 // the design's rules.
 #include <vector>
 
+#include "boss_host_support.h"
 #include "boss_model_support.h"
 #include "bosses/boss_operations.h"
 #include "bosses/stage4_boss.h"
@@ -32,17 +33,6 @@ bool HeavenOrAccel(int m) { return m == 0 || m == 3; }
 
 // ---- the mid-boss ------------------------------------------------------------
 
-// Still, its nine muzzles on distinct points (0 the body, 1..8 the units).
-Enemy* MidbossHost() {
-  Enemy* e = Spawn(130, 180, -120);
-  e->PosY = 78;
-  for (int k = 0; k <= 8; k++) {
-    e->MuzzleX[k] = e->PosX - 160 + 40 * k;
-    e->MuzzleY[k] = e->PosY + 16 + 5 * k;
-  }
-  return e;
-}
-
 struct Muzzles {
   double X[9], Y[9];
   explicit Muzzles(const Enemy* e) {
@@ -63,7 +53,7 @@ TEST_F(Stage4Cycles, MidbossPattern1NineWaves) {
   for (int m = 0; m < 4; m++) {
     SCOPED_TRACE(m);
     DifficultyMode = m;
-    Enemy* e = MidbossHost();
+    Enemy* e = Stage4MidbossHost();
     const Muzzles mz(e);
     int F = 0, t = 0, w = 0;
     double a0 = 0;
@@ -108,7 +98,7 @@ TEST_F(Stage4Cycles, MidbossPattern2FiveWaves) {
   for (int m = 0; m < 4; m++) {
     SCOPED_TRACE(m);
     DifficultyMode = m;
-    Enemy* e = MidbossHost();
+    Enemy* e = Stage4MidbossHost();
     const Muzzles mz(e);
     int F = 0, t = 0, w = 0;
     double aim[9] = {};
@@ -145,7 +135,7 @@ TEST_F(Stage4Cycles, MidbossPattern3DropsAndBodySeries) {
   for (int m = 0; m < 4; m++) {
     SCOPED_TRACE(m);
     DifficultyMode = m;
-    Enemy* e = MidbossHost();
+    Enemy* e = Stage4MidbossHost();
     const Muzzles mz(e);
     int F = 0, t = 0, w = 0, c = 0, s = 0;
     RunCycle(
@@ -197,7 +187,7 @@ TEST_F(Stage4Cycles, MidbossPattern4UnitPairsAndBodyFans) {
   for (int m = 0; m < 4; m++) {
     SCOPED_TRACE(m);
     DifficultyMode = m;
-    Enemy* e = MidbossHost();
+    Enemy* e = Stage4MidbossHost();
     const Muzzles mz(e);
     int F = 0, t = 0, c = 0, s = 0;
     double aim[9] = {};

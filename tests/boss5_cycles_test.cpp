@@ -4,6 +4,7 @@
 // of the pattern written here from the design's rules.
 #include <vector>
 
+#include "boss_host_support.h"
 #include "boss_model_support.h"
 #include "bosses/stage5_boss.h"
 #include "bosses/stage5_midboss.h"
@@ -259,14 +260,6 @@ TEST_F(Stage5Cycles, MidbossPattern6TwoParts) {
 
 // ---- the boss -------------------------------------------------------------------
 
-// At rest at (320, 180), points placed.
-Enemy* BossHost() {
-  Enemy* e = Spawn(240, 180, -240);
-  e->PosY = 180;
-  PlaceStage5BossPoints(e);
-  return e;
-}
-
 // The boss's guns at (320, 180) with its arms at rest: the top gun, the
 // right and left wing guns, the arm guns and the centre.
 const double GX[6] = {320, 320 + 148, 320 - 148, 320 - 130, 320 + 130, 320};
@@ -284,7 +277,7 @@ TEST_F(Stage5Cycles, BossPatterns1Then2) {
   for (int m = 0; m < 4; m++) {
     SCOPED_TRACE(m);
     DifficultyMode = m;
-    Enemy* e = BossHost();
+    Enemy* e = Stage5BossHost();
     int c = 0, s = 0, w = 0;
     double aim[3] = {};
     RunCycle(
@@ -380,7 +373,7 @@ TEST_F(Stage5Cycles, BossPattern3RingStreams) {
   for (int m = 0; m < 4; m++) {
     SCOPED_TRACE(m);
     DifficultyMode = m;
-    Enemy* e = BossHost();
+    Enemy* e = Stage5BossHost();
     int clock = 0, q = 0, v = 0;
     double stream = 0;
     RunCycle(
@@ -415,7 +408,7 @@ TEST_F(Stage5Cycles, BossPattern4Emitters) {
   for (int m = 0; m < 4; m++) {
     SCOPED_TRACE(m);
     DifficultyMode = m;
-    Enemy* e = BossHost();
+    Enemy* e = Stage5BossHost();
     int c = 0, clock = 0, sides = 0, shots = 0, h = 0;
     RunCycle(
         2001, [&] { Stage5BossPattern4(e); },
@@ -451,7 +444,7 @@ TEST_F(Stage5Cycles, BossPattern5FourParts) {
   for (int m = 0; m < 4; m++) {
     SCOPED_TRACE(m);
     DifficultyMode = m;
-    Enemy* e = BossHost();
+    Enemy* e = Stage5BossHost();
     const bool light = HeavenOrAccel(m);
     const int PA = light ? 18 : 12, NA = Hell(m) ? 8 : 6, PB = light ? 25 : 15, NB = Hell(m) ? 8 : 6;
     const double SA = Hell(m) ? 45 : 60, T = Hell(m) ? 22.5 : 30;
@@ -519,7 +512,7 @@ TEST_F(Stage5Cycles, BossPattern6ThreeParts) {
   for (int m = 0; m < 4; m++) {
     SCOPED_TRACE(m);
     DifficultyMode = m;
-    Enemy* e = BossHost();
+    Enemy* e = Stage5BossHost();
     int c = 0, gun = 0, volleys = 0, h = 0, slot = 0, turn = 0;
     double centre = 0;
     RunCycle(
@@ -573,7 +566,7 @@ TEST_F(Stage5Cycles, BossPatterns7And8) {
   for (int m = 0; m < 4; m++) {
     SCOPED_TRACE(m);
     DifficultyMode = m;
-    Enemy* e = BossHost();
+    Enemy* e = Stage5BossHost();
     int c = 0, v = 0;
     RunCycle(
         Heaven(m) ? 361 : 271, [&] { Stage5BossPattern7(e); },
@@ -635,7 +628,7 @@ TEST_F(Stage5Cycles, OrbRingWholeFlight) {
     for (int m = 0; m < 4; m++) {
       SCOPED_TRACE(testing::Message() << "turn " << turn << ", mode " << m);
       DifficultyMode = m;
-      Enemy* boss = BossHost();
+      Enemy* boss = Stage5BossHost();
       boss->Kind = 9999;   // a parent that does nothing of its own
       SpawnChildEnemy(241, boss, 180, 170, turn, 1);
       const EnemyRef ring = EnemyRef::To(LastSpawnedEnemy());

@@ -29,8 +29,7 @@ auto Call(P p) {
 // Arrived with its parts; `left` and `right` say which pods are kept.
 std::function<Enemy*()> MidbossHost(bool left, bool right) {
   return [left, right] {
-    Enemy* e = boss_test::Spawn(100, 180, -200);
-    for (int f = 0; f < 60; f++) UpdateEnemies();
+    Enemy* e = Stage1MidbossArrived();
     if (!left) ClearEnemy(e->Child[0].Get());
     if (!right) ClearEnemy(e->Child[1].Get());
     ResetPatternWork(e);
@@ -197,13 +196,6 @@ TEST_F(Stage1Cycles, MidbossPatterns) {
 }
 
 // ---- the boss -----------------------------------------------------------------
-
-Enemy* BossHost() {
-  Enemy* e = boss_test::Spawn(200, 180, -120);
-  e->PosY = 100;
-  PlaceStage1BossPoints(e);
-  return e;
-}
 
 Shots SideVolley(int m, double b) {
   Shots s;
@@ -426,13 +418,13 @@ FrameModel BossPattern6(int m, Enemy* e) {
 
 TEST_F(Stage1Cycles, BossPatterns) {
   const std::vector<CycleRow> rows = {
-      {"pattern 1", BossHost, Call(Stage1BossPattern1), Calls(581), BossPattern1},
-      {"pattern 2", BossHost, Call(Stage1BossPattern2), Calls(41), BossPattern2},
-      {"pattern 3", BossHost, Call(Stage1BossPattern3), Calls(301), BossPattern3},
-      {"pattern 4", BossHost, Call(Stage1BossPattern4), CallsByMode(2059, 1129, 1129, 1129),
+      {"pattern 1", Stage1BossHost, Call(Stage1BossPattern1), Calls(581), BossPattern1},
+      {"pattern 2", Stage1BossHost, Call(Stage1BossPattern2), Calls(41), BossPattern2},
+      {"pattern 3", Stage1BossHost, Call(Stage1BossPattern3), Calls(301), BossPattern3},
+      {"pattern 4", Stage1BossHost, Call(Stage1BossPattern4), CallsByMode(2059, 1129, 1129, 1129),
        BossPattern4},
-      {"pattern 5", BossHost, Call(Stage1BossPattern5), Calls(581), BossPattern5},
-      {"pattern 6", BossHost, Call(Stage1BossPattern6), Calls(103), BossPattern6},
+      {"pattern 5", Stage1BossHost, Call(Stage1BossPattern5), Calls(581), BossPattern5},
+      {"pattern 6", Stage1BossHost, Call(Stage1BossPattern6), Calls(103), BossPattern6},
   };
   RunCycleRows(rows);
 }

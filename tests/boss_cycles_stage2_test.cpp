@@ -33,18 +33,7 @@ auto Call(int (*p)(Enemy*, int), int k) {
 
 // Still at the centre, turret down, the guns spread; `mode` its MoveMode.
 std::function<Enemy*()> MidbossHost(int moveMode) {
-  return [moveMode] {
-    Enemy* e = boss_test::Spawn(110, 520, 90);
-    e->PosX = 320;
-    e->PosY = 90;
-    e->TurretAngle[0] = 90;
-    e->MoveMode = moveMode;
-    for (int m = 0; m <= 12; m++) {
-      e->MuzzleX[m] = 190 + 21 * m;
-      e->MuzzleY[m] = 80 + 3 * m;
-    }
-    return e;
-  };
+  return [moveMode] { return Stage2MidbossMoving(moveMode); };
 }
 
 FrameModel MidbossPattern1(int m, Enemy* e) {
@@ -165,17 +154,6 @@ TEST_F(Stage2Cycles, MidbossPatterns) {
 }
 
 // ---- the boss -----------------------------------------------------------------
-
-Enemy* BossHost() {
-  Enemy* e = boss_test::Spawn(210, 180, 640);
-  e->PosX = 320;
-  e->PosY = 120;
-  e->TurretAngle[0] = 90;
-  e->TurretAngle[1] = 30;
-  e->TurretAngle[2] = 150;
-  PlaceStage2BossPoints(e);
-  return e;
-}
 
 FrameModel BossPattern1(int m, Enemy* e) {
   return [=](int f) {
@@ -437,18 +415,18 @@ FrameModel BossPattern7(int m, Enemy* e) {
 
 TEST_F(Stage2Cycles, BossPatterns) {
   std::vector<CycleRow> rows = {
-      {"pattern 1", BossHost, Call(Stage2BossPattern1), Calls(871), BossPattern1},
-      {"pattern 4", BossHost, Call(Stage2BossPattern4), Calls(2001), BossPattern4},
-      {"pattern 5", BossHost, Call(Stage2BossPattern5), Calls(601), BossPattern5},
-      {"pattern 6", BossHost, Call(Stage2BossPattern6), Calls(481), BossPattern6},
-      {"pattern 7", BossHost, Call(Stage2BossPattern7), Calls(3001), BossPattern7},
+      {"pattern 1", Stage2BossHost, Call(Stage2BossPattern1), Calls(871), BossPattern1},
+      {"pattern 4", Stage2BossHost, Call(Stage2BossPattern4), Calls(2001), BossPattern4},
+      {"pattern 5", Stage2BossHost, Call(Stage2BossPattern5), Calls(601), BossPattern5},
+      {"pattern 6", Stage2BossHost, Call(Stage2BossPattern6), Calls(481), BossPattern6},
+      {"pattern 7", Stage2BossHost, Call(Stage2BossPattern7), Calls(3001), BossPattern7},
   };
   for (int k : {0, 2, 4}) {
-    rows.push_back({"pattern 2 variant " + std::to_string(k), BossHost, Call(Stage2BossPattern2, k),
+    rows.push_back({"pattern 2 variant " + std::to_string(k), Stage2BossHost, Call(Stage2BossPattern2, k),
                     CallsByMode(121, 101, 101, 121), BossPattern2(k)});
   }
   for (int k : {0, 1, 2}) {
-    rows.push_back({"pattern 3 variant " + std::to_string(k), BossHost, Call(Stage2BossPattern3, k),
+    rows.push_back({"pattern 3 variant " + std::to_string(k), Stage2BossHost, Call(Stage2BossPattern3, k),
                     CallsByMode(151, 91, 91, 91), BossPattern3(k)});
   }
   RunCycleRows(rows);

@@ -33,8 +33,7 @@ auto Call(P p) {
 // work reads `destroyed` pods lost.
 std::function<Enemy*()> MidbossHost(std::set<int> lost = {}, int destroyed = 0) {
   return [lost, destroyed] {
-    Enemy* e = boss_test::Spawn(120, 180, -120);
-    for (int f = 0; f < 50; f++) UpdateEnemies();
+    Enemy* e = Stage3MidbossArrived();
     for (int k : lost) ClearEnemy(Stage3MidbossPod(e, k));
     e->Param2 = destroyed;
     ResetPatternWork(e);
@@ -168,15 +167,7 @@ TEST_F(Stage3Cycles, MidbossPatterns) {
 // Its muzzles placed at home; `moveMode` says which way it crosses.
 std::function<Enemy*()> BossHost(int moveMode, int patternFrames = 0) {
   return [moveMode, patternFrames] {
-    Enemy* e = boss_test::Spawn(220, 180, -120);
-    e->PosY = 89;
-    e->PhaseLife[1] = 80000;
-    const double dx[5] = {-108, 108, -60, 60, 0}, dy[5] = {80, 80, 16, 16, 36};
-    for (int k = 0; k < 5; k++) {
-      e->MuzzleX[k] = e->PosX + dx[k];
-      e->MuzzleY[k] = e->PosY + dy[k];
-    }
-    e->MoveMode = moveMode;
+    Enemy* e = Stage3BossMoving(moveMode);
     e->SlotCounterB[0] = patternFrames;
     return e;
   };

@@ -47,13 +47,6 @@ Shots RealFan(int type, double n, double step, double c, double speed) {
 
 // ---- stage 1 ---------------------------------------------------------------
 
-Enemy* Stage1Host() {
-  Enemy* e = boss_test::Spawn(200, 180, -120);
-  e->PosY = 100;
-  PlaceStage1BossPoints(e);
-  return e;
-}
-
 TEST_F(BossFirstVolleys, Stage1) {
   auto pattern2 = [](int m, bool second) {
     struct Rings { int N; std::vector<double> First, Second; };
@@ -109,7 +102,7 @@ TEST_F(BossFirstVolleys, Stage1) {
     return s;
   };
   const std::vector<Row> rows = {
-      {"pattern 1 lower guns", Stage1Host, Call(Stage1BossPattern1), OfType({1}), 0, At(0),
+      {"pattern 1 lower guns", Stage1BossHost, Call(Stage1BossPattern1), OfType({1}), 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          const int k = Hell(m) ? 3 : 1;
          const double v[4] = {2.5, 3.0, 4.0, 3.0};
@@ -117,7 +110,7 @@ TEST_F(BossFirstVolleys, Stage1) {
          Add(s, Fan(1, k, 3, AimFrom(e, 1), v[m]));
          return s;
        }},
-      {"pattern 1 side guns", Stage1Host, Call(Stage1BossPattern1), OfType({6}), 0,
+      {"pattern 1 side guns", Stage1BossHost, Call(Stage1BossPattern1), OfType({6}), 0,
        ByMode(240, 200, 200, 200),
        [](int m, Enemy* e, const Volley&) {
          const int d2 = Spread(60);
@@ -143,36 +136,36 @@ TEST_F(BossFirstVolleys, Stage1) {
          }
          return s;
        }},
-      {"pattern 2 first burst", Stage1Host, Call(Stage1BossPattern2), Any, 0, At(0),
+      {"pattern 2 first burst", Stage1BossHost, Call(Stage1BossPattern2), Any, 0, At(0),
        [=](int m, Enemy*, const Volley&) { return pattern2(m, false); }},
-      {"pattern 2 second burst", Stage1Host, Call(Stage1BossPattern2), Any, 1, At(40),
+      {"pattern 2 second burst", Stage1BossHost, Call(Stage1BossPattern2), Any, 1, At(40),
        [=](int m, Enemy*, const Volley&) { return pattern2(m, true); }},
-      {"pattern 3", Stage1Host, Call(Stage1BossPattern3), Any, 0, At(0),
+      {"pattern 3", Stage1BossHost, Call(Stage1BossPattern3), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return pattern3(m, e, 0); }},
-      {"pattern 3, second volley", Stage1Host, Call(Stage1BossPattern3), Any, 1, At(3),
+      {"pattern 3, second volley", Stage1BossHost, Call(Stage1BossPattern3), Any, 1, At(3),
        [=](int m, Enemy* e, const Volley&) { return pattern3(m, e, 1); }},
-      {"pattern 4 lower guns", Stage1Host, Call(Stage1BossPattern4), OfType({7}), 0, At(0),
+      {"pattern 4 lower guns", Stage1BossHost, Call(Stage1BossPattern4), OfType({7}), 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          const double v[4] = {3.0, 4.0, 4.5, 4.0};
          return Fan(7, Hell(m) ? 3 : 1, 2, AimFrom(e, 0), v[m]);
        }},
-      {"pattern 4 side stream", Stage1Host, Call(Stage1BossPattern4), OfType({2, 3}), 0,
+      {"pattern 4 side stream", Stage1BossHost, Call(Stage1BossPattern4), OfType({2, 3}), 0,
        ByMode(204, 201, 201, 201), [=](int m, Enemy* e, const Volley&) { return stream4(m, e, 0); }},
-      {"pattern 4 side stream, second volley", Stage1Host, Call(Stage1BossPattern4),
+      {"pattern 4 side stream, second volley", Stage1BossHost, Call(Stage1BossPattern4),
        OfType({2, 3}), 1, ByMode(210, 204, 204, 204),
        [=](int m, Enemy* e, const Volley&) { return stream4(m, e, 1); }},
-      {"pattern 5 upper guns", Stage1Host, Call(Stage1BossPattern5), OfType({7}), 0, At(0),
+      {"pattern 5 upper guns", Stage1BossHost, Call(Stage1BossPattern5), OfType({7}), 0, At(0),
        [=](int m, Enemy*, const Volley&) { return upper5(m, 0); }},
-      {"pattern 5 upper guns, second burst", Stage1Host, Call(Stage1BossPattern5), OfType({7}), 3,
+      {"pattern 5 upper guns, second burst", Stage1BossHost, Call(Stage1BossPattern5), OfType({7}), 3,
        ByMode(50, 50, 40, 50), [=](int m, Enemy*, const Volley&) { return upper5(m, 1); }},
-      {"pattern 5 centre stream", Stage1Host, Call(Stage1BossPattern5), OfType({9}), 0, At(201),
+      {"pattern 5 centre stream", Stage1BossHost, Call(Stage1BossPattern5), OfType({9}), 0, At(201),
        [](int m, Enemy* e, const Volley&) {
          const double r0 = AimFrom(e, 4);
          Shots s = Fan(9, 1, 25, r0, m == 0 ? 2.0 : 3.0);
          if (Hell(m)) Add(s, Fan(9, 2, 25, r0, 3.2));
          return s;
        }},
-      {"pattern 6 rings", Stage1Host, Call(Stage1BossPattern6), OfType({1}), 0, At(0),
+      {"pattern 6 rings", Stage1BossHost, Call(Stage1BossPattern6), OfType({1}), 0, At(0),
        [](int m, Enemy*, const Volley&) {
          Shots gun;
          if (m == 0) {
@@ -188,7 +181,7 @@ TEST_F(BossFirstVolleys, Stage1) {
          }
          return Times(2, gun);
        }},
-      {"pattern 6 triple fan", Stage1Host, Call(Stage1BossPattern6), OfType({9}), 0, At(30),
+      {"pattern 6 triple fan", Stage1BossHost, Call(Stage1BossPattern6), OfType({9}), 0, At(30),
        [](int m, Enemy* e, const Volley&) {
          const double r4 = AimFrom(e, 4);
          Shots s;
@@ -207,7 +200,7 @@ TEST_F(BossFirstVolleys, Stage1) {
          }
          return s;
        }},
-      {"pattern 6 stream", Stage1Host, Call(Stage1BossPattern6), OfType({7}), 0, At(75),
+      {"pattern 6 stream", Stage1BossHost, Call(Stage1BossPattern6), OfType({7}), 0, At(75),
        [](int m, Enemy* e, const Volley&) {
          const double r4 = AimFrom(e, 4);
          if (m == 0) return Fan(7, 9, 19, r4, 4.3);
@@ -223,17 +216,6 @@ TEST_F(BossFirstVolleys, Stage1) {
 }
 
 // ---- stage 2 ---------------------------------------------------------------
-
-Enemy* Stage2Host() {
-  Enemy* e = boss_test::Spawn(210, 180, 640);
-  e->PosX = 320;
-  e->PosY = 120;
-  e->TurretAngle[0] = 90;
-  e->TurretAngle[1] = 30;
-  e->TurretAngle[2] = 150;
-  PlaceStage2BossPoints(e);
-  return e;
-}
 
 TEST_F(BossFirstVolleys, Stage2) {
   auto pattern2 = [](int m, Enemy* e, int k) {
@@ -286,13 +268,13 @@ TEST_F(BossFirstVolleys, Stage2) {
     return s;
   };
   std::vector<Row> rows = {
-      {"pattern 1 side program", Stage2Host, Call(Stage2BossPattern1), OfType({8}), 0, At(0),
+      {"pattern 1 side program", Stage2BossHost, Call(Stage2BossPattern1), OfType({8}), 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 1);
          if (Hell(m)) return Fan(8, 4, 3, a, 4.7);
          return Fan(8, 2, 3, a, m == 0 ? 3.5 : 4.5);
        }},
-      {"pattern 1 side program, random shots", Stage2Host, Call(Stage2BossPattern1), OfType({6}),
+      {"pattern 1 side program, random shots", Stage2BossHost, Call(Stage2BossPattern1), OfType({6}),
        0, ByMode(49, 35, 35, 35),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 1);
@@ -301,7 +283,7 @@ TEST_F(BossFirstVolleys, Stage2) {
          Add(s, One(6, a + Draw(17), 4.2));
          return s;
        }},
-      {"pattern 1 top program", Stage2Host, Call(Stage2BossPattern1), OfType({3}), 0, At(245),
+      {"pattern 1 top program", Stage2BossHost, Call(Stage2BossPattern1), OfType({3}), 0, At(245),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 0);
          if (m == 0) return Fan(3, 11, 15, a, 2.5);
@@ -310,7 +292,7 @@ TEST_F(BossFirstVolleys, Stage2) {
          Add(s, Fan(3, 12, 13, a, 2.0));
          return s;
        }},
-      {"pattern 4 turrets", Stage2Host, Call(Stage2BossPattern4), OfType({7, 8}), 0, At(0),
+      {"pattern 4 turrets", Stage2BossHost, Call(Stage2BossPattern4), OfType({7, 8}), 0, At(0),
        [](int m, Enemy*, const Volley&) {
          if (!Hell(m)) {
            Shots s = Fan(8, 3, 120, 0, 2.5);
@@ -323,7 +305,7 @@ TEST_F(BossFirstVolleys, Stage2) {
          Add(s, Fan(8, 4, 90, 60, 2.3));
          return s;
        }},
-      {"pattern 4 upper guns", Stage2Host, Call(Stage2BossPattern4), OfType({12}), 0,
+      {"pattern 4 upper guns", Stage2BossHost, Call(Stage2BossPattern4), OfType({12}), 0,
        ByMode(168, 161, 161, 161),
        [](int m, Enemy*, const Volley&) {
          if (Hell(m)) {
@@ -333,12 +315,12 @@ TEST_F(BossFirstVolleys, Stage2) {
          }
          return Shots{{12, -90, 3.2}, {12, 90, 3.2}, {12, 0, 3.2}, {12, 180, 3.2}};
        }},
-      {"pattern 4 top turret", Stage2Host, Call(Stage2BossPattern4), OfType({9}), 0, At(406),
+      {"pattern 4 top turret", Stage2BossHost, Call(Stage2BossPattern4), OfType({9}), 0, At(406),
        [](int m, Enemy* e, const Volley&) {
          const double r0 = AimFrom(e, 0);
          return Hell(m) ? Fan(9, 9, 20, r0, 3.0) : Fan(9, 5, 30, r0, 2.5);
        }},
-      {"pattern 5 lower guns", Stage2Host, Call(Stage2BossPattern5), OfType({5}), 0, At(0),
+      {"pattern 5 lower guns", Stage2BossHost, Call(Stage2BossPattern5), OfType({5}), 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          const double a = Aim(e->PosX, e->PosY);
          if (m == 0) return Times(2, Fan(5, 5, 23, a, 2.0));
@@ -346,36 +328,36 @@ TEST_F(BossFirstVolleys, Stage2) {
          if (Hell(m)) Add(s, Times(2, Fan(5, 4, 25, a, 2.2)));
          return s;
        }},
-      {"pattern 5 side turrets", Stage2Host, Call(Stage2BossPattern5), OfType({0}), 0,
+      {"pattern 5 side turrets", Stage2BossHost, Call(Stage2BossPattern5), OfType({0}), 0,
        ByMode(204, 201, 201, 201), [=](int m, Enemy*, const Volley&) { return sideTurrets5(m, 0); }},
-      {"pattern 5 side turrets, second volley", Stage2Host, Call(Stage2BossPattern5), OfType({0}),
+      {"pattern 5 side turrets, second volley", Stage2BossHost, Call(Stage2BossPattern5), OfType({0}),
        1, ByMode(208, 204, 204, 204), [=](int m, Enemy*, const Volley&) { return sideTurrets5(m, 1); }},
-      {"pattern 6 rings", Stage2Host, Call(Stage2BossPattern6), OfType({1}), 0, At(0),
+      {"pattern 6 rings", Stage2BossHost, Call(Stage2BossPattern6), OfType({1}), 0, At(0),
        [](int m, Enemy*, const Volley&) {
          if (m == 0) return Ring(1, 20, 0, 1.5);
          return Hell(m) ? Ring(1, 38, 0, 1.6) : Ring(1, 30, 0, 1.5);
        }},
-      {"pattern 6 charged shots", Stage2Host, Call(Stage2BossPattern6), OfType({14}), 0, At(240),
+      {"pattern 6 charged shots", Stage2BossHost, Call(Stage2BossPattern6), OfType({14}), 0, At(240),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 0);
          return Hell(m) ? Fan(14, 3, 40, a, 2.0) : One(14, a, 2.0);
        }},
-      {"pattern 7 sweep", Stage2Host, Call(Stage2BossPattern7), OfType({16}), 0, At(10),
+      {"pattern 7 sweep", Stage2BossHost, Call(Stage2BossPattern7), OfType({16}), 0, At(10),
        [](int, Enemy*, const Volley&) { return One(16, 15, 1.0); }},
-      {"pattern 7 sweep, second shot", Stage2Host, Call(Stage2BossPattern7), OfType({16}), 1,
+      {"pattern 7 sweep, second shot", Stage2BossHost, Call(Stage2BossPattern7), OfType({16}), 1,
        ByMode(85, 65, 65, 65), [](int, Enemy*, const Volley&) { return One(16, 30, 1.0); }},
-      {"pattern 7 upper guns", Stage2Host, Call(Stage2BossPattern7), OfType({13}), 0, At(205),
+      {"pattern 7 upper guns", Stage2BossHost, Call(Stage2BossPattern7), OfType({13}), 0, At(205),
        [=](int m, Enemy*, const Volley&) { return upperGuns7(m, 180); }},
-      {"pattern 7 upper guns, second volley", Stage2Host, Call(Stage2BossPattern7), OfType({13}), 1,
+      {"pattern 7 upper guns, second volley", Stage2BossHost, Call(Stage2BossPattern7), OfType({13}), 1,
        At(210), [=](int m, Enemy*, const Volley&) { return upperGuns7(m, m == 3 ? 171 : 175); }},
   };
   for (int k : {0, 2, 4}) {
-    rows.push_back({"pattern 2 variant " + std::to_string(k), Stage2Host, Call(Stage2BossPattern2, k),
+    rows.push_back({"pattern 2 variant " + std::to_string(k), Stage2BossHost, Call(Stage2BossPattern2, k),
                     Any, 0, At(0),
                     [=](int m, Enemy* e, const Volley&) { return pattern2(m, e, k); }});
   }
   for (int k : {0, 1, 2}) {
-    rows.push_back({"pattern 3 variant " + std::to_string(k), Stage2Host, Call(Stage2BossPattern3, k),
+    rows.push_back({"pattern 3 variant " + std::to_string(k), Stage2BossHost, Call(Stage2BossPattern3, k),
                     Any, 0, At(0),
                     [=](int m, Enemy* e, const Volley&) { return pattern3(m, e, k); }});
   }
@@ -384,28 +366,15 @@ TEST_F(BossFirstVolleys, Stage2) {
 
 // ---- stage 3 ---------------------------------------------------------------
 
-Enemy* Stage3Host() {
-  Enemy* e = boss_test::Spawn(220, 180, -120);
-  e->PosY = 89;
-  e->PhaseLife[1] = 80000;
-  const double dx[5] = {-108, 108, -60, 60, 0}, dy[5] = {80, 80, 16, 16, 36};
-  for (int k = 0; k < 5; k++) {
-    e->MuzzleX[k] = e->PosX + dx[k];
-    e->MuzzleY[k] = e->PosY + dy[k];
-  }
-  e->MoveMode = Stage3BossToRight;
-  return e;
-}
-
 // Where pattern 2 leaves the work for pattern 3 (no reset between them).
 Enemy* Stage3HostAfterPattern2() {
-  Enemy* e = Stage3Host();
+  Enemy* e = Stage3BossHost();
   e->SlotCounterB[0] = 951;
   return e;
 }
 
 Enemy* Stage3Drone(int program) {
-  Enemy* boss = Stage3Host();
+  Enemy* boss = Stage3BossHost();
   LaunchStage3BossDrone(boss, 300, 200, program, 90);
   return LastSpawnedEnemy();
 }
@@ -474,18 +443,18 @@ TEST_F(BossFirstVolleys, Stage3) {
     return s;
   };
   const std::vector<Row> rows = {
-      {"pattern 1", Stage3Host, Call(Stage3BossPattern1), Any, 0, At(0),
+      {"pattern 1", Stage3BossHost, Call(Stage3BossPattern1), Any, 0, At(0),
        [=](int m, Enemy*, const Volley&) { return streamA(m, 0); }},
-      {"pattern 1, second volley", Stage3Host, Call(Stage3BossPattern1), Any, 1,
+      {"pattern 1, second volley", Stage3BossHost, Call(Stage3BossPattern1), Any, 1,
        ByMode(7, 5, 5, 5), [=](int m, Enemy*, const Volley&) { return streamA(m, 1); }},
-      {"pattern 1 with the second stream", Stage3Host, Call(Stage3BossPattern1), Any, 0, At(105),
+      {"pattern 1 with the second stream", Stage3BossHost, Call(Stage3BossPattern1), Any, 0, At(105),
        [=](int m, Enemy*, const Volley&) {
          Shots s = streamA(m, 105 / (m == 0 ? 7 : 5) % 30);
          for (int g = 0; g < 4; g++) Add(s, Hell(m) ? Fan(0, 2, 20, 180, speeds[g]) : One(0, 180, speeds[g]));
          return s;
        },
        1200, ByMode(15, 21, 21, 21)},
-      {"pattern 2 side fans", Stage3Host, Call(Stage3BossPattern2), OfType({7}), 0, At(0),
+      {"pattern 2 side fans", Stage3BossHost, Call(Stage3BossPattern2), OfType({7}), 0, At(0),
        [](int m, Enemy*, const Volley&) {
          Shots s;
          for (double c : {120, 60, 130, 50}) {
@@ -493,7 +462,7 @@ TEST_F(BossFirstVolleys, Stage3) {
          }
          return s;
        }},
-      {"pattern 2 aimed fans", Stage3Host, Call(Stage3BossPattern2), OfType({11}), 0, At(120),
+      {"pattern 2 aimed fans", Stage3BossHost, Call(Stage3BossPattern2), OfType({11}), 0, At(120),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 4);
          if (m == 0) return Fan(11, 3, 20, a, 4.0);
@@ -503,7 +472,7 @@ TEST_F(BossFirstVolleys, Stage3) {
        At(4), [=](int m, Enemy*, const Volley&) { return crossing3(m, 0); }},
       {"pattern 3, second volley", Stage3HostAfterPattern2, Call(Stage3BossPattern3), Any, 1, At(9),
        [=](int m, Enemy*, const Volley&) { return crossing3(m, 1); }},
-      {"pattern 4 pairs", Stage3Host, Call(Stage3BossPattern4), OfType({8}), 0, At(201),
+      {"pattern 4 pairs", Stage3BossHost, Call(Stage3BossPattern4), OfType({8}), 0, At(201),
        [](int m, Enemy* e, const Volley&) {
          Shots s;
          for (int g = 0; g < 4; g++) {
@@ -514,38 +483,38 @@ TEST_F(BossFirstVolleys, Stage3) {
          }
          return s;
        }},
-      {"pattern 4 swinging fan", Stage3Host, Call(Stage3BossPattern4), OfType({17}), 0, At(0),
+      {"pattern 4 swinging fan", Stage3BossHost, Call(Stage3BossPattern4), OfType({17}), 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return swing4(m, e, 0); }},
-      {"pattern 4 swinging fan, second volley", Stage3Host, Call(Stage3BossPattern4), OfType({17}),
+      {"pattern 4 swinging fan, second volley", Stage3BossHost, Call(Stage3BossPattern4), OfType({17}),
        1, ByMode(20, 15, 13, 20), [=](int m, Enemy* e, const Volley&) { return swing4(m, e, 1); }},
-      {"pattern 4 wide fan", Stage3Host, Call(Stage3BossPattern4), OfType({9}), 0,
+      {"pattern 4 wide fan", Stage3BossHost, Call(Stage3BossPattern4), OfType({9}), 0,
        ByMode(420, 300, 275, 420),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 4);
          return m == 0 ? Fan(9, 19, 18, a, 3.0) : Fan(9, 21, 16, a, 3.0);
        }},
-      {"pattern 5", Stage3Host, Call(Stage3BossPattern5), Any, 0, At(0),
+      {"pattern 5", Stage3BossHost, Call(Stage3BossPattern5), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return rings5(m, e, 0); }},
-      {"pattern 5, second volley", Stage3Host, Call(Stage3BossPattern5), Any, 1, At(4),
+      {"pattern 5, second volley", Stage3BossHost, Call(Stage3BossPattern5), Any, 1, At(4),
        [=](int m, Enemy* e, const Volley&) { return rings5(m, e, 1); }},
-      {"pattern 6 pairs", Stage3Host, Call(Stage3BossPattern6), OfType({8}), 0, At(0),
+      {"pattern 6 pairs", Stage3BossHost, Call(Stage3BossPattern6), OfType({8}), 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return pairs6(m, e, 0); }},
-      {"pattern 6 pairs, second volley", Stage3Host, Call(Stage3BossPattern6), OfType({8}), 1,
+      {"pattern 6 pairs, second volley", Stage3BossHost, Call(Stage3BossPattern6), OfType({8}), 1,
        ByMode(6, 3, 3, 6), [=](int m, Enemy* e, const Volley&) { return pairs6(m, e, 1); }},
-      {"pattern 6 fans", Stage3Host, Call(Stage3BossPattern6), OfType({12, 13}), 0,
+      {"pattern 6 fans", Stage3BossHost, Call(Stage3BossPattern6), OfType({12, 13}), 0,
        ByMode(125, 140, 140, 125), [=](int m, Enemy* e, const Volley&) { return fans6(m, e, 0); }},
-      {"pattern 6 fans, second volley", Stage3Host, Call(Stage3BossPattern6), OfType({12, 13}), 1,
+      {"pattern 6 fans, second volley", Stage3BossHost, Call(Stage3BossPattern6), OfType({12, 13}), 1,
        ByMode(150, 160, 160, 150), [=](int m, Enemy* e, const Volley&) { return fans6(m, e, 1); }},
-      {"pattern 7", Stage3Host, Call(Stage3BossPattern7), Any, 0, At(0),
+      {"pattern 7", Stage3BossHost, Call(Stage3BossPattern7), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) {
          const int n = m == 0 ? 6 : Hell(m) ? 12 : 8;
          Shots s = Ring(7, n, AimFrom(e, 4), 4.0);
          Add(s, rings7(m, e, 0));
          return s;
        }},
-      {"pattern 7 second type-6 ring", Stage3Host, Call(Stage3BossPattern7), OfType({6}), 1, At(14),
+      {"pattern 7 second type-6 ring", Stage3BossHost, Call(Stage3BossPattern7), OfType({6}), 1, At(14),
        [=](int m, Enemy* e, const Volley&) { return rings7(m, e, 1); }},
-      {"pattern 7 burst", Stage3Host, Call(Stage3BossPattern7), OfType({12}), 0, At(150),
+      {"pattern 7 burst", Stage3BossHost, Call(Stage3BossPattern7), OfType({12}), 0, At(150),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 4);
          if (m == 0) return Ring(12, 31, a, 3.3);
@@ -555,7 +524,7 @@ TEST_F(BossFirstVolleys, Stage3) {
          Add(s, Ring(12, 41, a, 4.1));
          return s;
        }},
-      {"pattern 7 fast rings", Stage3Host, Call(Stage3BossPattern7), OfType({22}), 0, At(249),
+      {"pattern 7 fast rings", Stage3BossHost, Call(Stage3BossPattern7), OfType({22}), 0, At(249),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 4);
          if (m == 0) return Ring(22, 6, a + 30, 6.0);
@@ -595,17 +564,10 @@ TEST_F(BossFirstVolleys, Stage3) {
 
 // ---- stage 5 ---------------------------------------------------------------
 
-Enemy* Stage5Host() {
-  Enemy* e = boss_test::Spawn(240, 180, -240);
-  e->PosY = 180;
-  PlaceStage5BossPoints(e);
-  return e;
-}
-
 // Pattern 2 follows pattern 1 without a reset: 105 slots of 5 frames, the
 // last one on call 521.
 Enemy* Stage5HostAfterPattern1() {
-  Enemy* e = Stage5Host();
+  Enemy* e = Stage5BossHost();
   int calls = 1;
   while (Stage5BossPattern1(e) != 5 && calls < 2000) calls++;
   EXPECT_EQ(calls, 521);
@@ -615,7 +577,7 @@ Enemy* Stage5HostAfterPattern1() {
 
 // A stage-5 boss record that does nothing of its own, parent of an orb ring.
 Enemy* OrbRing(int turn) {
-  Enemy* boss = Stage5Host();
+  Enemy* boss = Stage5BossHost();
   boss->Kind = 9999;
   boss->Phase = 7;
   SpawnChildEnemy(241, boss, boss->MuzzleX[5] - 140, boss->MuzzleY[5], turn, 0);
@@ -675,9 +637,9 @@ TEST_F(BossFirstVolleys, Stage5) {
     return s;
   };
   const std::vector<Row> rows = {
-      {"pattern 1", Stage5Host, Call(Stage5BossPattern1), Any, 0, At(0),
+      {"pattern 1", Stage5BossHost, Call(Stage5BossPattern1), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return wing1(m, e, 0); }},
-      {"pattern 1, second volley", Stage5Host, Call(Stage5BossPattern1), Any, 1, At(5),
+      {"pattern 1, second volley", Stage5BossHost, Call(Stage5BossPattern1), Any, 1, At(5),
        [=](int m, Enemy* e, const Volley&) { return wing1(m, e, 1); }},
       {"pattern 2 sweeping fans", Stage5HostAfterPattern1, Call(Stage5BossPattern2), OfType({2}), 0,
        ByMode(19, 7, 7, 19),
@@ -714,15 +676,15 @@ TEST_F(BossFirstVolleys, Stage5) {
          Add(s, Fan(9, n, sp, AimFrom(e, 2), v));
          return s;
        }},
-      {"pattern 3", Stage5Host, Call(Stage5BossPattern3), Any, 0, At(0),
+      {"pattern 3", Stage5BossHost, Call(Stage5BossPattern3), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return rings3(m, e, 0); }},
-      {"pattern 3, second group", Stage5Host, Call(Stage5BossPattern3), Any, 10, At(30),
+      {"pattern 3, second group", Stage5BossHost, Call(Stage5BossPattern3), Any, 10, At(30),
        [=](int m, Enemy* e, const Volley&) { return rings3(m, e, 1); }},
-      {"pattern 4 wing emitters", Stage5Host, Call(Stage5BossPattern4), OfType({25}), 0, At(0),
+      {"pattern 4 wing emitters", Stage5BossHost, Call(Stage5BossPattern4), OfType({25}), 0, At(0),
        [](int, Enemy*, const Volley&) { return One(25, 90, 2.0); }},
-      {"pattern 4 top emitters", Stage5Host, Call(Stage5BossPattern4), OfType({26}), 0, At(180),
+      {"pattern 4 top emitters", Stage5BossHost, Call(Stage5BossPattern4), OfType({26}), 0, At(180),
        [](int, Enemy*, const Volley&) { return One(26, 90, 4.0); }},
-      {"pattern 5 flowers", Stage5Host, Call(Stage5BossPattern5), OfType({12}), 0, At(0),
+      {"pattern 5 flowers", Stage5BossHost, Call(Stage5BossPattern5), OfType({12}), 0, At(0),
        [](int m, Enemy*, const Volley&) {
          const int n = Hell(m) ? 8 : 6;
          const double step = Hell(m) ? 45 : 60, t = Hell(m) ? 22.5 : 30;
@@ -731,17 +693,17 @@ TEST_F(BossFirstVolleys, Stage5) {
          for (int j = 1; j <= n; j++) Add(s, One(12, t + step * j, v));
          return Times(2, s);
        }},
-      {"pattern 5 rings", Stage5Host, Call(Stage5BossPattern5), OfType({13}), 0,
+      {"pattern 5 rings", Stage5BossHost, Call(Stage5BossPattern5), OfType({13}), 0,
        ByMode(425, 405, 405, 425),
        [](int m, Enemy*, const Volley&) {
          return Times(2, Ring(13, Hell(m) ? 8 : 6, 0, m == 0 || m == 3 ? 2.0 : 3.0));
        }},
-      {"pattern 5 aimed shots", Stage5Host, Call(Stage5BossPattern5), OfType({1}), 0, At(404),
+      {"pattern 5 aimed shots", Stage5BossHost, Call(Stage5BossPattern5), OfType({1}), 0, At(404),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 5);
          return Hell(m) ? Fan(1, 3, 2, a, 4.5) : One(1, a, HeavenOrAccel(m) ? 3.5 : 4.5);
        }},
-      {"pattern 5 lines", Stage5Host, Call(Stage5BossPattern5),
+      {"pattern 5 lines", Stage5BossHost, Call(Stage5BossPattern5),
        [](const Shot& s) { return s.Type == 12 && SameDirection(s.Angle, 180); }, 0, At(810),
        [](int m, Enemy*, const Volley&) {
          const int n = HeavenOrAccel(m) ? 5 : Hell(m) ? 15 : 12;
@@ -749,9 +711,9 @@ TEST_F(BossFirstVolleys, Stage5) {
          for (int i = 0; i < n; i++) Add(s, One(12, 180, 3.0 + 0.2 * i));
          return s;
        }},
-      {"pattern 6 arm columns", Stage5Host, Call(Stage5BossPattern6), OfType({1}), 0, At(205),
+      {"pattern 6 arm columns", Stage5BossHost, Call(Stage5BossPattern6), OfType({1}), 0, At(205),
        [](int, Enemy*, const Volley&) { return Times(6, Shots{{1, -90, 5.0}, {1, 90, 5.0}}); }},
-      {"pattern 6 wing rings", Stage5Host, Call(Stage5BossPattern6), OfType({6, 9}), 0,
+      {"pattern 6 wing rings", Stage5BossHost, Call(Stage5BossPattern6), OfType({6, 9}), 0,
        ByMode(419, 449, 449, 449),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 1) + (m == 3 ? 0 : Spread(20));
@@ -764,18 +726,18 @@ TEST_F(BossFirstVolleys, Stage5) {
          }
          return s;
        }},
-      {"pattern 6 centre rings", Stage5Host, Call(Stage5BossPattern6), OfType({12}), 0, At(409),
+      {"pattern 6 centre rings", Stage5BossHost, Call(Stage5BossPattern6), OfType({12}), 0, At(409),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 5);
          return Hell(m) ? Ring(12, 8, a + 22.5, 2.5) : Ring(12, 6, a + 30, 1.5);
        }},
-      {"pattern 7", Stage5Host, Call(Stage5BossPattern7), Any, 0, At(0),
+      {"pattern 7", Stage5BossHost, Call(Stage5BossPattern7), Any, 0, At(0),
        [=](int m, Enemy*, const Volley&) { return crossing7(m, false); }},
-      {"pattern 7, second volley", Stage5Host, Call(Stage5BossPattern7), Any, 1,
+      {"pattern 7, second volley", Stage5BossHost, Call(Stage5BossPattern7), Any, 1,
        ByMode(40, 30, 30, 30), [=](int m, Enemy*, const Volley&) { return crossing7(m, true); }},
-      {"pattern 8", Stage5Host, Call(Stage5BossPattern8), Any, 0, At(0),
+      {"pattern 8", Stage5BossHost, Call(Stage5BossPattern8), Any, 0, At(0),
        [=](int m, Enemy*, const Volley&) { return ring8(m, 0); }},
-      {"pattern 8, second ring", Stage5Host, Call(Stage5BossPattern8), Any, 1, At(45),
+      {"pattern 8, second ring", Stage5BossHost, Call(Stage5BossPattern8), Any, 1, At(45),
        [=](int m, Enemy*, const Volley&) { return ring8(m, 1); }},
       {"orb ring turning one way", [] { return OrbRing(0); }, UpdateAll, Any, 0, At(0),
        [=](int m, Enemy*, const Volley&) { return orbs(m, 0, 0, 0); }},
@@ -793,22 +755,15 @@ TEST_F(BossFirstVolleys, Stage5) {
 
 // ---- the extra boss ----------------------------------------------------------
 
-Enemy* ExtraHost() {
-  Enemy* e = boss_test::Spawn(250, 180, 528);
-  e->PosX = 320;
-  e->PosY = 60;
-  PlaceExtraBossMuzzles(e);
-  return e;
-}
 Enemy* ExtraInPhase(int phase) {
-  Enemy* e = ExtraHost();
+  Enemy* e = ExtraBossHost();
   e->Phase = phase;
   e->SequencerStep = 10;
   return e;
 }
 // A still parent (its own program switched off) in `phase`, and one child.
 Enemy* ExtraChild(int phase, int kind, double x, double y, double p1, double p2) {
-  Enemy* boss = ExtraHost();
+  Enemy* boss = ExtraBossHost();
   boss->Kind = 9999;
   boss->Phase = phase;
   SpawnChildEnemy(kind, boss, x, y, p1, p2);
@@ -842,35 +797,35 @@ TEST_F(BossFirstVolleys, ExtraBoss) {
     return s;
   };
   const std::vector<Row> rows = {
-      {"pattern 1 main volley", ExtraHost, Call(ExtraBossPattern1), OfType({7, 12}), 0, At(0),
+      {"pattern 1 main volley", ExtraBossHost, Call(ExtraBossPattern1), OfType({7, 12}), 0, At(0),
        [=](int, Enemy* e, const Volley&) { return main1(e, 0, true); }},
-      {"pattern 1 main volley, second", ExtraHost, Call(ExtraBossPattern1), OfType({7, 12}), 1,
+      {"pattern 1 main volley, second", ExtraBossHost, Call(ExtraBossPattern1), OfType({7, 12}), 1,
        At(36), [=](int, Enemy* e, const Volley&) { return main1(e, 1, false); }},
-      {"pattern 1 sweep", ExtraHost, Call(ExtraBossPattern1), OfType({3}), 0, At(105),
+      {"pattern 1 sweep", ExtraBossHost, Call(ExtraBossPattern1), OfType({3}), 0, At(105),
        [](int, Enemy*, const Volley&) { return One(3, 180, 4); }},
-      {"pattern 1 spread", ExtraHost, Call(ExtraBossPattern1), OfType({18}), 0, At(239),
+      {"pattern 1 spread", ExtraBossHost, Call(ExtraBossPattern1), OfType({18}), 0, At(239),
        [](int, Enemy* e, const Volley&) { return Fan(18, 5, 36, AimFrom(e, 0), 2.5); }},
-      {"pattern 2", ExtraHost, Call(ExtraBossPattern2), Any, 0, At(0),
+      {"pattern 2", ExtraBossHost, Call(ExtraBossPattern2), Any, 0, At(0),
        [](int, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 0);
          Shots s = Ring(28, 15, a, 3.5);
          Add(s, Ring(4, 35, a, 2));
          return s;
        }},
-      {"pattern 2 big ring, second", ExtraHost, Call(ExtraBossPattern2), OfType({4}), 1, At(15),
+      {"pattern 2 big ring, second", ExtraBossHost, Call(ExtraBossPattern2), OfType({4}), 1, At(15),
        [](int, Enemy* e, const Volley&) { return Ring(4, 35, AimFrom(e, 0) + 180.0 / 35, 2); }},
-      {"pattern 3", ExtraHost, Call(ExtraBossPattern3), Any, 0, At(0),
+      {"pattern 3", ExtraBossHost, Call(ExtraBossPattern3), Any, 0, At(0),
        [](int, Enemy* e, const Volley&) { return Ring(19, 31, AimFrom(e, 0), 2.5); }},
-      {"pattern 3, second volley", ExtraHost, Call(ExtraBossPattern3), Any, 1, At(15),
+      {"pattern 3, second volley", ExtraBossHost, Call(ExtraBossPattern3), Any, 1, At(15),
        [](int, Enemy* e, const Volley&) { return Ring(19, 31, AimFrom(e, 0) + 180.0 / 31, 2.5); }},
-      {"pattern 4", ExtraHost, Call(ExtraBossPattern4), Any, 0, At(0),
+      {"pattern 4", ExtraBossHost, Call(ExtraBossPattern4), Any, 0, At(0),
        [](int, Enemy*, const Volley&) {
          Draw(2);
          Shots s;
          for (int j = 0; j < 4; j++) Add(s, Fan(8, 2, 5.0 * (57 + 4 * j), 90, 8));
          return s;
        }},
-      {"pattern 5", ExtraHost, Call(ExtraBossPattern5), Any, 0, At(0),
+      {"pattern 5", ExtraBossHost, Call(ExtraBossPattern5), Any, 0, At(0),
        [](int, Enemy*, const Volley&) {
          Draw(1);
          Shots s;
@@ -881,9 +836,9 @@ TEST_F(BossFirstVolleys, ExtraBoss) {
          }
          return s;
        }},
-      {"phase-5 fan", ExtraHost, Call(ExtraBossPhase5Fan), Any, 0, At(0),
+      {"phase-5 fan", ExtraBossHost, Call(ExtraBossPhase5Fan), Any, 0, At(0),
        [](int, Enemy* e, const Volley&) { return Fan(8, 3, 5, AimFrom(e, 0), 4.0); }},
-      {"phase-5 fan, second volley", ExtraHost, Call(ExtraBossPhase5Fan), Any, 1, At(3),
+      {"phase-5 fan, second volley", ExtraBossHost, Call(ExtraBossPhase5Fan), Any, 1, At(3),
        [](int, Enemy* e, const Volley&) { return Fan(8, 3, 5, AimFrom(e, 0), 4.1); }},
       {"phase 3 falling bomb", [] { return ExtraInPhase(3); }, Call(ExtraBossPhase3), Any, 0,
        At(600), [](int, Enemy*, const Volley&) { return One(29, 90, 0); }},

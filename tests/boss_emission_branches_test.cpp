@@ -31,41 +31,13 @@ auto Call(P p) {
   return [p](Enemy* e) { p(e); };
 }
 
-// The stage-1 mid-boss arrived with its three parts; the pod muzzles are live.
-Enemy* Stage1MidbossHost() {
-  Enemy* e = boss_test::Spawn(100, 180, -200);
-  for (int f = 0; f < 60; f++) UpdateEnemies();
-  ResetPatternWork(e);
-  return e;
-}
-
-Enemy* Stage2BossHost() {
-  Enemy* e = boss_test::Spawn(210, 180, 640);
-  e->PosX = 320;
-  e->PosY = 120;
-  e->TurretAngle[0] = 90;
-  e->TurretAngle[1] = 30;
-  e->TurretAngle[2] = 150;
-  PlaceStage2BossPoints(e);
-  return e;
-}
-
 // Pattern 2 of the stage-5 boss follows pattern 1 without a reset, which
 // leaves its burst count 5 in the wall parity.
 Enemy* Stage5BossAfterPattern1() {
-  Enemy* e = boss_test::Spawn(240, 180, -240);
-  e->PosY = 180;
-  PlaceStage5BossPoints(e);
+  Enemy* e = Stage5BossHost();
   int calls = 1;
   while (Stage5BossPattern1(e) != 5 && calls < 2000) calls++;
   ClearEnemyBullets();
-  return e;
-}
-
-Enemy* Stage5MidbossHost() {
-  Enemy* e = boss_test::Spawn(140, 180, -120);
-  e->PosY = 36;
-  PlaceStage5MidbossPoints(e);
   return e;
 }
 

@@ -22,18 +22,10 @@ bool Hell(int mode) { return mode == 2; }
 
 // ---- stage 1 ---------------------------------------------------------------
 
-// Arrived and registered with its three parts; the pod muzzles are live.
-Enemy* Stage1Host() {
-  Enemy* e = boss_test::Spawn(100, 180, -200);
-  for (int f = 0; f < 60; f++) UpdateEnemies();
-  ResetPatternWork(e);
-  return e;
-}
-
 TEST_F(MidbossFirstVolleys, Stage1) {
   auto call = [](int (*p)(Enemy*)) { return [p](Enemy* e) { p(e); }; };
   const std::vector<Row> rows = {
-      {"pattern 1 body fans", Stage1Host, call(Stage1MidbossPattern1), OfType({13}), 0, At(0),
+      {"pattern 1 body fans", Stage1MidbossHost, call(Stage1MidbossPattern1), OfType({13}), 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          const double r2 = AimFrom(e, 0);
          if (Hell(m)) {
@@ -43,7 +35,7 @@ TEST_F(MidbossFirstVolleys, Stage1) {
          }
          return Fan(13, 7, 30, r2, 3.0);
        }},
-      {"pattern 1 body fans, second volley", Stage1Host, call(Stage1MidbossPattern1), OfType({13}),
+      {"pattern 1 body fans, second volley", Stage1MidbossHost, call(Stage1MidbossPattern1), OfType({13}),
        1, At(10),
        [](int m, Enemy* e, const Volley&) {
          const double r2 = AimFrom(e, 0);
@@ -54,13 +46,13 @@ TEST_F(MidbossFirstVolleys, Stage1) {
          }
          return Fan(13, 8, 30, r2, 3.0);
        }},
-      {"pattern 1 pods", Stage1Host, call(Stage1MidbossPattern1), OfType({11}), 0, At(65),
+      {"pattern 1 pods", Stage1MidbossHost, call(Stage1MidbossPattern1), OfType({11}), 0, At(65),
        [](int m, Enemy* e, const Volley&) {
          const int k[4] = {1, 1, 3, 1};
          const double v[4] = {3.0, 4.0, 4.5, 4.0};
          return Fan(11, k[m], 20, AimFrom(e, 2), v[m]);
        }},
-      {"pattern 2 first stream", Stage1Host, call(Stage1MidbossPattern2), OfType({13}), 0, At(0),
+      {"pattern 2 first stream", Stage1MidbossHost, call(Stage1MidbossPattern2), OfType({13}), 0, At(0),
        [](int m, Enemy*, const Volley&) {
          const int j = m == 0 ? 2 : 5;
          const double a = m == 0 ? 2.0 : 3.0;
@@ -71,7 +63,7 @@ TEST_F(MidbossFirstVolleys, Stage1) {
          }
          return s;
        }},
-      {"pattern 2 second stream", Stage1Host, call(Stage1MidbossPattern2), OfType({12}), 0, At(33),
+      {"pattern 2 second stream", Stage1MidbossHost, call(Stage1MidbossPattern2), OfType({12}), 0, At(33),
        [](int m, Enemy*, const Volley&) {
          const int j = m == 0 ? 2 : 5;
          const double b = m == 0 ? 2.5 : 3.5;
@@ -87,7 +79,7 @@ TEST_F(MidbossFirstVolleys, Stage1) {
          }
          return s;
        }},
-      {"pattern 3", Stage1Host, call(Stage1MidbossPattern3), Any, 0, At(0),
+      {"pattern 3", Stage1MidbossHost, call(Stage1MidbossPattern3), Any, 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          const double r0 = AimFrom(e, 0);
          if (m == 0) return Fan(9, 11, 19, r0, 4.2);
@@ -96,7 +88,7 @@ TEST_F(MidbossFirstVolleys, Stage1) {
          Add(s, Fan(9, 15, 19, r0, 4.7));
          return s;
        }},
-      {"pattern 3, second volley", Stage1Host, call(Stage1MidbossPattern3), Any, 1, At(3),
+      {"pattern 3, second volley", Stage1MidbossHost, call(Stage1MidbossPattern3), Any, 1, At(3),
        [](int m, Enemy* e, const Volley&) {
          const double r0 = AimFrom(e, 0);
          if (m == 0) return Fan(9, 11, 19, r0, 4.7);
@@ -105,7 +97,7 @@ TEST_F(MidbossFirstVolleys, Stage1) {
          Add(s, Fan(9, 15, 19, r0, 5.2));
          return s;
        }},
-      {"pattern 4 rings", Stage1Host, call(Stage1MidbossPattern4), OfType({12}), 0, At(0),
+      {"pattern 4 rings", Stage1MidbossHost, call(Stage1MidbossPattern4), OfType({12}), 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          const double r0 = AimFrom(e, 1);
          if (m == 0) return Ring(12, 21, r0 + 180.0 / 21, 2.2);
@@ -114,7 +106,7 @@ TEST_F(MidbossFirstVolleys, Stage1) {
          Add(s, Ring(12, 30, r0 + 6, 3.2));
          return s;
        }},
-      {"pattern 4 fans", Stage1Host, call(Stage1MidbossPattern4), OfType({11}), 0,
+      {"pattern 4 fans", Stage1MidbossHost, call(Stage1MidbossPattern4), OfType({11}), 0,
        ByMode(110, 180, 140, 180),
        [](int m, Enemy* e, const Volley&) {
          const double r1 = AimFrom(e, 0);
@@ -124,7 +116,7 @@ TEST_F(MidbossFirstVolleys, Stage1) {
          Add(s, Fan(11, 7, 13, r1, 3.7));
          return s;
        }},
-      {"pattern 5", Stage1Host, call(Stage1MidbossPattern5), Any, 0, At(0),
+      {"pattern 5", Stage1MidbossHost, call(Stage1MidbossPattern5), Any, 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          const double r0 = AimFrom(e, 1);
          std::vector<double> bases = {m == 0 ? 1.2 : 1.5};
@@ -142,19 +134,6 @@ TEST_F(MidbossFirstVolleys, Stage1) {
 }
 
 // ---- stage 2 ---------------------------------------------------------------
-
-Enemy* Stage2Host() {
-  Enemy* e = boss_test::Spawn(110, 520, 90);
-  e->PosX = 320;
-  e->PosY = 90;
-  e->TurretAngle[0] = 90;
-  e->MoveMode = 30;   // gliding to the left station
-  for (int m = 0; m <= 12; m++) {
-    e->MuzzleX[m] = 190 + 21 * m;
-    e->MuzzleY[m] = 80 + 3 * m;
-  }
-  return e;
-}
 
 TEST_F(MidbossFirstVolleys, Stage2) {
   auto call = [](int (*p)(Enemy*)) { return [p](Enemy* e) { p(e); }; };
@@ -180,7 +159,7 @@ TEST_F(MidbossFirstVolleys, Stage2) {
     return s;
   };
   const std::vector<Row> rows = {
-      {"pattern 1", Stage2Host, call(Stage2MidbossPattern1), Any, 0, At(0),
+      {"pattern 1", Stage2MidbossHost, call(Stage2MidbossPattern1), Any, 0, At(0),
        [](int m, Enemy*, const Volley&) {
          Shots s;
          if (Hell(m)) {
@@ -200,7 +179,7 @@ TEST_F(MidbossFirstVolleys, Stage2) {
          }
          return s;
        }},
-      {"pattern 2", Stage2Host, call(Stage2MidbossPattern2), Any, 0, At(0),
+      {"pattern 2", Stage2MidbossHost, call(Stage2MidbossPattern2), Any, 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          Shots s;
          for (int gun = 1; gun <= 12; gun++) {
@@ -211,11 +190,11 @@ TEST_F(MidbossFirstVolleys, Stage2) {
          }
          return s;
        }},
-      {"pattern 3", Stage2Host, call(Stage2MidbossPattern3), Any, 0, At(0),
+      {"pattern 3", Stage2MidbossHost, call(Stage2MidbossPattern3), Any, 0, At(0),
        [=](int m, Enemy*, const Volley&) { return pattern3(m, 0); }},
-      {"pattern 3, second volley", Stage2Host, call(Stage2MidbossPattern3), Any, 1, At(3),
+      {"pattern 3, second volley", Stage2MidbossHost, call(Stage2MidbossPattern3), Any, 1, At(3),
        [=](int m, Enemy*, const Volley&) { return pattern3(m, 1); }},
-      {"pattern 4", Stage2Host, call(Stage2MidbossPattern4), Any, 0, At(0),
+      {"pattern 4", Stage2MidbossHost, call(Stage2MidbossPattern4), Any, 0, At(0),
        [](int m, Enemy*, const Volley&) {
          Shots s;
          for (int gun = 1; gun <= 12; gun++) {
@@ -230,23 +209,15 @@ TEST_F(MidbossFirstVolleys, Stage2) {
          }
          return s;
        }},
-      {"pattern 5", Stage2Host, call(Stage2MidbossPattern5), Any, 0, At(0),
+      {"pattern 5", Stage2MidbossHost, call(Stage2MidbossPattern5), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return pattern5(m, e, false); }},
-      {"pattern 5, second volley", Stage2Host, call(Stage2MidbossPattern5), Any, 1,
+      {"pattern 5, second volley", Stage2MidbossHost, call(Stage2MidbossPattern5), Any, 1,
        ByMode(30, 15, 15, 15), [=](int m, Enemy* e, const Volley&) { return pattern5(m, e, true); }},
   };
   RunRows(rows);
 }
 
 // ---- stage 3 ---------------------------------------------------------------
-
-// Arrived, eight pods alive, its pattern work fresh.
-Enemy* Stage3Host() {
-  Enemy* e = boss_test::Spawn(120, 180, -120);
-  for (int f = 0; f < 50; f++) UpdateEnemies();
-  ResetPatternWork(e);
-  return e;
-}
 
 TEST_F(MidbossFirstVolleys, Stage3) {
   auto call = [](int (*p)(Enemy*)) { return [p](Enemy* e) { p(e); }; };
@@ -261,7 +232,7 @@ TEST_F(MidbossFirstVolleys, Stage3) {
     return s;
   };
   const std::vector<Row> rows = {
-      {"pattern 1", Stage3Host, call(Stage3MidbossPattern1), Any, 0, At(0),
+      {"pattern 1", Stage3MidbossHost, call(Stage3MidbossPattern1), Any, 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          const double a = AimFrom(e, 0);
          const int n = Hell(m) ? 13 : 11;
@@ -272,7 +243,7 @@ TEST_F(MidbossFirstVolleys, Stage3) {
          }
          return s;
        }},
-      {"pattern 2", Stage3Host, call(Stage3MidbossPattern2), Any, 0, At(126),
+      {"pattern 2", Stage3MidbossHost, call(Stage3MidbossPattern2), Any, 0, At(126),
        [](int m, Enemy* e, const Volley&) {
          Shots s;
          for (int k = 5; k <= 8; k++) {
@@ -283,7 +254,7 @@ TEST_F(MidbossFirstVolleys, Stage3) {
          }
          return s;
        }},
-      {"pattern 3", Stage3Host, call(Stage3MidbossPattern3), Any, 0, At(204),
+      {"pattern 3", Stage3MidbossHost, call(Stage3MidbossPattern3), Any, 0, At(204),
        [](int m, Enemy* e, const Volley&) {
          Shots s;
          for (int k = 1; k <= 2; k++) {
@@ -294,7 +265,7 @@ TEST_F(MidbossFirstVolleys, Stage3) {
          }
          return s;
        }},
-      {"pattern 4", Stage3Host, call(Stage3MidbossPattern4), Any, 0, At(0),
+      {"pattern 4", Stage3MidbossHost, call(Stage3MidbossPattern4), Any, 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          const int n[4] = {5, 7, 9, 7};
          const double step[4] = {25, 21, 17, 21};
@@ -302,11 +273,11 @@ TEST_F(MidbossFirstVolleys, Stage3) {
          for (int k = 3; k <= 4; k++) Add(s, Fan(17, n[m], step[m], AimFrom(e, k), m == 0 ? 5.2 : 6.2));
          return s;
        }},
-      {"pattern 5 swirl", Stage3Host, call(Stage3MidbossPattern5), OfType({8}), 0, At(0),
+      {"pattern 5 swirl", Stage3MidbossHost, call(Stage3MidbossPattern5), OfType({8}), 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return swirl(m, e, 0); }},
-      {"pattern 5 swirl, second volley", Stage3Host, call(Stage3MidbossPattern5), OfType({8}), 1,
+      {"pattern 5 swirl, second volley", Stage3MidbossHost, call(Stage3MidbossPattern5), OfType({8}), 1,
        ByMode(6, 4, 4, 4), [=](int m, Enemy* e, const Volley&) { return swirl(m, e, 1); }},
-      {"pattern 5 aimed shot", Stage3Host, call(Stage3MidbossPattern5), OfType({12}), 0,
+      {"pattern 5 aimed shot", Stage3MidbossHost, call(Stage3MidbossPattern5), OfType({12}), 0,
        ByMode(160, 180, 160, 180),
        [](int m, Enemy* e, const Volley&) {
          Shots s = One(12, AimFrom(e, 0), 4.0);
@@ -318,16 +289,6 @@ TEST_F(MidbossFirstVolleys, Stage3) {
 }
 
 // ---- stage 4 ---------------------------------------------------------------
-
-Enemy* Stage4Host() {
-  Enemy* e = boss_test::Spawn(130, 180, -120);
-  e->PosY = 78;
-  for (int k = 0; k <= 8; k++) {
-    e->MuzzleX[k] = e->PosX - 160 + 40 * k;
-    e->MuzzleY[k] = e->PosY + 16 + 5 * k;
-  }
-  return e;
-}
 
 TEST_F(MidbossFirstVolleys, Stage4) {
   auto call = [](int (*p)(Enemy*)) { return [p](Enemy* e) { p(e); }; };
@@ -367,31 +328,31 @@ TEST_F(MidbossFirstVolleys, Stage4) {
     return s;
   };
   const std::vector<Row> rows = {
-      {"pattern 1", Stage4Host, call(Stage4MidbossPattern1), Any, 0, At(0),
+      {"pattern 1", Stage4MidbossHost, call(Stage4MidbossPattern1), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return wings(m, e, 0); }},
-      {"pattern 2", Stage4Host, call(Stage4MidbossPattern2), Any, 0, At(0),
+      {"pattern 2", Stage4MidbossHost, call(Stage4MidbossPattern2), Any, 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          Shots s;
          for (int k = 0; k <= 8; k++) Add(s, Fan(9, Hell(m) ? 5 : 3, 37, AimFrom(e, k), 5.2));
          return s;
        }},
-      {"pattern 2, second volley", Stage4Host, call(Stage4MidbossPattern2), Any, 1, At(5),
+      {"pattern 2, second volley", Stage4MidbossHost, call(Stage4MidbossPattern2), Any, 1, At(5),
        [](int m, Enemy* e, const Volley&) {
          Shots s;
          for (int k = 0; k <= 8; k++) Add(s, Fan(9, Hell(m) ? 5 : 3, 37, AimFrom(e, k), 5.5));
          return s;
        }},
-      {"pattern 3 unit drops", Stage4Host, call(Stage4MidbossPattern3), OfType({5}), 0, At(0),
+      {"pattern 3 unit drops", Stage4MidbossHost, call(Stage4MidbossPattern3), OfType({5}), 0, At(0),
        [](int m, Enemy*, const Volley&) {
          Shots four = Times(4, One(5, 90, m == 0 ? 3 : 4));
          if (Hell(m)) Add(four, Times(4, One(5, 90, 5)));
          return four;
        }},
-      {"pattern 3 body series", Stage4Host, call(Stage4MidbossPattern3), OfType({12, 13}), 0,
+      {"pattern 3 body series", Stage4MidbossHost, call(Stage4MidbossPattern3), OfType({12, 13}), 0,
        At(124), [=](int m, Enemy* e, const Volley&) { return bodySeries(m, e, 0); }},
-      {"pattern 3 body series, second shot", Stage4Host, call(Stage4MidbossPattern3),
+      {"pattern 3 body series, second shot", Stage4MidbossHost, call(Stage4MidbossPattern3),
        OfType({12, 13}), 1, At(128), [=](int m, Enemy* e, const Volley&) { return bodySeries(m, e, 1); }},
-      {"pattern 4 unit pairs", Stage4Host, call(Stage4MidbossPattern4), OfType({8}), 0, At(0),
+      {"pattern 4 unit pairs", Stage4MidbossHost, call(Stage4MidbossPattern4), OfType({8}), 0, At(0),
        [](int m, Enemy* e, const Volley&) {
          const double steps[2][4] = {{1, 2, 3, 4}, {1, 2, 3, 3}};
          double dir[9];
@@ -402,15 +363,15 @@ TEST_F(MidbossFirstVolleys, Stage4) {
          }
          return s;
        }},
-      {"pattern 4 body pairs", Stage4Host, call(Stage4MidbossPattern4), OfType({3}), 0, At(185),
+      {"pattern 4 body pairs", Stage4MidbossHost, call(Stage4MidbossPattern4), OfType({3}), 0, At(185),
        [=](int m, Enemy*, const Volley&) { return bodyPairs(m, 0); }},
-      {"pattern 4 body pairs, second shot", Stage4Host, call(Stage4MidbossPattern4), OfType({3}), 1,
+      {"pattern 4 body pairs, second shot", Stage4MidbossHost, call(Stage4MidbossPattern4), OfType({3}), 1,
        At(190), [=](int m, Enemy*, const Volley&) { return bodyPairs(m, 1); }},
   };
   std::vector<Row> table = rows;
   // The first volley of every wave, with that wave's wing angles.
   for (int w = 1; w <= 8; w++) {
-    table.push_back({"pattern 1, wave " + std::to_string(w), Stage4Host,
+    table.push_back({"pattern 1, wave " + std::to_string(w), Stage4MidbossHost,
                      call(Stage4MidbossPattern1), Any, 0, At(60 * w),
                      [=](int m, Enemy* e, const Volley&) { return wings(m, e, w); }, 1200,
                      [w](int m) { return w * (m == 0 ? 5 : 10); }});
@@ -419,13 +380,6 @@ TEST_F(MidbossFirstVolleys, Stage4) {
 }
 
 // ---- stage 5 ---------------------------------------------------------------
-
-Enemy* Stage5Host() {
-  Enemy* e = boss_test::Spawn(140, 180, -120);
-  e->PosY = 36;
-  PlaceStage5MidbossPoints(e);
-  return e;
-}
 
 std::vector<std::pair<double, double>> ArmMuzzles(Enemy* e) {
   return {{e->MuzzleX[3], e->MuzzleY[3]}, {e->MuzzleX[4], e->MuzzleY[4]}};
@@ -468,39 +422,39 @@ TEST_F(MidbossFirstVolleys, Stage5) {
   // The arm shots share their type with the joints' bullets: keep only the
   // bullets that leave from the arm muzzles.
   const auto armShots = [] {
-    Enemy* probe = Stage5Host();
+    Enemy* probe = Stage5MidbossHost();
     auto keep = FromPoint(7, ArmMuzzles(probe));
     ClearEnemy(probe);
     return keep;
   }();
   const std::vector<Row> rows = {
-      {"pattern 1", Stage5Host, call(Stage5MidbossPattern1), Any, 0, At(0),
+      {"pattern 1", Stage5MidbossHost, call(Stage5MidbossPattern1), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return heads(m, e, 90, 90); }},
-      {"pattern 1, second volley", Stage5Host, call(Stage5MidbossPattern1), Any, 1,
+      {"pattern 1, second volley", Stage5MidbossHost, call(Stage5MidbossPattern1), Any, 1,
        ByMode(8, 5, 5, 8), [=](int m, Enemy* e, const Volley&) { return heads(m, e, 90, 90); }},
-      {"pattern 2", Stage5Host, call(Stage5MidbossPattern2), Any, 0, At(0),
+      {"pattern 2", Stage5MidbossHost, call(Stage5MidbossPattern2), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return heads(m, e, AimFrom(e, 1), AimFrom(e, 2)); }},
-      {"pattern 3", Stage5Host, call(Stage5MidbossPattern3), Any, 0, At(0),
+      {"pattern 3", Stage5MidbossHost, call(Stage5MidbossPattern3), Any, 0, At(0),
        [=](int m, Enemy*, const Volley&) { return pairs(m, 1, 0); }},
-      {"pattern 3, second volley", Stage5Host, call(Stage5MidbossPattern3), Any, 1, At(3),
+      {"pattern 3, second volley", Stage5MidbossHost, call(Stage5MidbossPattern3), Any, 1, At(3),
        [=](int m, Enemy*, const Volley&) { return pairs(m, 1, 1); }},
-      {"pattern 5", Stage5Host, call(Stage5MidbossPattern5), Any, 0, At(0),
+      {"pattern 5", Stage5MidbossHost, call(Stage5MidbossPattern5), Any, 0, At(0),
        [=](int m, Enemy*, const Volley&) { return pairs(m, 2, 0); }},
-      {"pattern 4 joint pairs", Stage5Host, call(Stage5MidbossPattern4), OfType({7}), 0, At(0),
+      {"pattern 4 joint pairs", Stage5MidbossHost, call(Stage5MidbossPattern4), OfType({7}), 0, At(0),
        [](int m, Enemy*, const Volley&) {
          return Times(8, Shots{{7, 0, Hell(m) ? 2.4 : 2.0}, {7, 180, Hell(m) ? 2.4 : 2.0}});
        }},
-      {"pattern 4 joint turns", Stage5Host, call(Stage5MidbossPattern4), OfType({4}), 0,
+      {"pattern 4 joint turns", Stage5MidbossHost, call(Stage5MidbossPattern4), OfType({4}), 0,
        ByMode(150, 140, 140, 125),
        [](int, Enemy*, const Volley&) { return Times(4, Shots{{4, 90, 1.6}, {4, 270, 1.6}}); }},
-      {"pattern 4 arm shots", Stage5Host, call(Stage5MidbossPattern4), armShots, 0, At(405),
+      {"pattern 4 arm shots", Stage5MidbossHost, call(Stage5MidbossPattern4), armShots, 0, At(405),
        [=](int m, Enemy* e, const Volley&) { return armAims(m, e, 4, 2); }},
-      {"pattern 6 side chains", Stage5Host, call(Stage5MidbossPattern6), OfType({7}), 0, At(0),
+      {"pattern 6 side chains", Stage5MidbossHost, call(Stage5MidbossPattern6), OfType({7}), 0, At(0),
        [](int m, Enemy*, const Volley&) {
          const double v = Hell(m) ? 2.3 : 2.0;
          return Times(8, Shots{{7, -40 * Sin(0), v}, {7, 180 + 40 * Sin(180), v}});
        }},
-      {"pattern 6 arm shots", Stage5Host, call(Stage5MidbossPattern6), armShots, 0, At(205),
+      {"pattern 6 arm shots", Stage5MidbossHost, call(Stage5MidbossPattern6), armShots, 0, At(205),
        [=](int m, Enemy* e, const Volley&) {
          return armAims(m, e, (m == 0 || m == 3) ? 3 : 4, 2);
        }},

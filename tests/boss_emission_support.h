@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "boss_fixture.h"
+#include "boss_host_support.h"
 
 namespace boss_emission {
 

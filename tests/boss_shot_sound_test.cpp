@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "boss_fixture.h"
+#include "boss_host_support.h"
 #include "bosses/boss_operations.h"
 #include "bosses/extra_boss.h"
 #include "bosses/stage1_boss.h"
@@ -33,73 +34,6 @@ constexpr int Heaven = 0, Original = 1, Hell = 2, Accel = 3;
 
 // ---- hosts -------------------------------------------------------------------
 
-Enemy* Midboss1() {
-  Enemy* e = Spawn(100, 180, -200);
-  for (int f = 0; f < 60; f++) UpdateEnemies();
-  ResetPatternWork(e);
-  return e;
-}
-Enemy* Midboss2() {
-  Enemy* e = Spawn(110, 520, 90);
-  e->PosX = 320;
-  e->PosY = 90;
-  e->TurretAngle[0] = 90;
-  e->MoveMode = 30;
-  for (int m = 0; m <= 12; m++) {
-    e->MuzzleX[m] = 190 + 21 * m;
-    e->MuzzleY[m] = 80 + 3 * m;
-  }
-  return e;
-}
-Enemy* Midboss3() {
-  Enemy* e = Spawn(120, 180, -120);
-  for (int f = 0; f < 50; f++) UpdateEnemies();
-  ResetPatternWork(e);
-  return e;
-}
-Enemy* Midboss4() {
-  Enemy* e = Spawn(130, 180, -120);
-  e->PosY = 78;
-  for (int k = 0; k <= 8; k++) {
-    e->MuzzleX[k] = e->PosX - 160 + 40 * k;
-    e->MuzzleY[k] = e->PosY + 16 + 5 * k;
-  }
-  return e;
-}
-Enemy* Midboss5() {
-  Enemy* e = Spawn(140, 180, -120);
-  e->PosY = 36;
-  PlaceStage5MidbossPoints(e);
-  return e;
-}
-Enemy* Boss1() {
-  Enemy* e = Spawn(200, 180, -120);
-  e->PosY = 100;
-  PlaceStage1BossPoints(e);
-  return e;
-}
-Enemy* Boss2() {
-  Enemy* e = Spawn(210, 180, 640);
-  e->PosX = 320;
-  e->PosY = 120;
-  e->TurretAngle[0] = 90;
-  e->TurretAngle[1] = 30;
-  e->TurretAngle[2] = 150;
-  PlaceStage2BossPoints(e);
-  return e;
-}
-Enemy* Boss3() {
-  Enemy* e = Spawn(220, 180, -120);
-  e->PosY = 89;
-  e->PhaseLife[1] = 80000;
-  const double dx[5] = {-108, 108, -60, 60, 0}, dy[5] = {80, 80, 16, 16, 36};
-  for (int k = 0; k < 5; k++) {
-    e->MuzzleX[k] = e->PosX + dx[k];
-    e->MuzzleY[k] = e->PosY + dy[k];
-  }
-  e->MoveMode = Stage3BossToRight;
-  return e;
-}
 Enemy* Boss4() {
   Enemy* e = Spawn(230, 180, -120);
   e->PosX = 320;
@@ -107,19 +41,6 @@ Enemy* Boss4() {
   e->Facing = 90;
   Stage4BossPlaceMuzzles(e);
   ResetPatternWork(e);
-  return e;
-}
-Enemy* Boss5() {
-  Enemy* e = Spawn(240, 180, -240);
-  e->PosY = 180;
-  PlaceStage5BossPoints(e);
-  return e;
-}
-Enemy* ExtraBoss() {
-  Enemy* e = Spawn(250, 180, 528);
-  e->PosX = 320;
-  e->PosY = 60;
-  PlaceExtraBossMuzzles(e);
   return e;
 }
 
@@ -183,7 +104,7 @@ std::function<void(Enemy*)> Call(int (*p)(Enemy*, int), int k) {
 std::vector<Row> MidbossRows() {
   return {
       // Pods silent; the body's five cycles of E3 + 8 slots, the first E3 + 3 sounding.
-      {"stage-1 mid-boss pattern 1", Midboss1, Call(Stage1MidbossPattern1), 491,
+      {"stage-1 mid-boss pattern 1", Stage1MidbossHost, Call(Stage1MidbossPattern1), 491,
        [](int, int calls) {
          auto e2 = std::make_shared<int>(0), e3 = std::make_shared<int>(0);
          return Sum(calls, {[=](int f) {
@@ -199,42 +120,42 @@ std::vector<Row> MidbossRows() {
                       return s;
                     }});
        }},
-      {"stage-1 mid-boss pattern 2", Midboss1, Call(Stage1MidbossPattern2), 88,
+      {"stage-1 mid-boss pattern 2", Stage1MidbossHost, Call(Stage1MidbossPattern2), 88,
        [](int, int calls) { return Sum(calls, {Every(3)}); }},
-      {"stage-1 mid-boss pattern 3", Midboss1, Call(Stage1MidbossPattern3), 40,
+      {"stage-1 mid-boss pattern 3", Stage1MidbossHost, Call(Stage1MidbossPattern3), 40,
        [](int m, int calls) { return Sum(calls, {Ticks(3, m == Heaven ? 5 : 7, 1000)}); }},
-      {"stage-1 mid-boss pattern 4", Midboss1, Call(Stage1MidbossPattern4), 400,
+      {"stage-1 mid-boss pattern 4", Stage1MidbossHost, Call(Stage1MidbossPattern4), 400,
        [](int m, int calls) {
          return Sum(calls, {Every(By(m, 60, 40, 20, 40)), Every(By(m, 110, 90, 70, 90), 90)});
        }},
-      {"stage-1 mid-boss pattern 5", Midboss1, Call(Stage1MidbossPattern5), 60,
+      {"stage-1 mid-boss pattern 5", Stage1MidbossHost, Call(Stage1MidbossPattern5), 60,
        [](int m, int calls) { return Sum(calls, {Every(m == Heaven ? 8 : 3)}); }},
-      {"stage-2 mid-boss pattern 1", Midboss2, Call(Stage2MidbossPattern1), 361,
+      {"stage-2 mid-boss pattern 1", Stage2MidbossHost, Call(Stage2MidbossPattern1), 361,
        [](int m, int calls) {
          return Sum(calls, {Every(90), m == Hell ? Every(8) : Silent()});
        }},
-      {"stage-2 mid-boss pattern 2", Midboss2, Call(Stage2MidbossPattern2), 200,
+      {"stage-2 mid-boss pattern 2", Stage2MidbossHost, Call(Stage2MidbossPattern2), 200,
        [](int m, int calls) { return Sum(calls, {Ticks(m == Heaven ? 6 : 4, 20, 100000)}); }},
-      {"stage-2 mid-boss pattern 4", Midboss2, Call(Stage2MidbossPattern4), 120,
+      {"stage-2 mid-boss pattern 4", Stage2MidbossHost, Call(Stage2MidbossPattern4), 120,
        [](int m, int calls) { return Sum(calls, {Every(m == Heaven ? 6 : 3)}); }},
-      {"stage-2 mid-boss pattern 5", Midboss2, Call(Stage2MidbossPattern5), 200,
+      {"stage-2 mid-boss pattern 5", Stage2MidbossHost, Call(Stage2MidbossPattern5), 200,
        [](int m, int calls) { return Sum(calls, {Every(m == Heaven ? 30 : 15)}); }},
-      {"stage-3 mid-boss pattern 1", Midboss3, Call(Stage3MidbossPattern1), 200,
+      {"stage-3 mid-boss pattern 1", Stage3MidbossHost, Call(Stage3MidbossPattern1), 200,
        [](int, int calls) { return Sum(calls, {Every(30)}); }},
-      {"stage-3 mid-boss pattern 2", Midboss3, Call(Stage3MidbossPattern2), 300,
+      {"stage-3 mid-boss pattern 2", Stage3MidbossHost, Call(Stage3MidbossPattern2), 300,
        [](int, int calls) { return Counts(calls, 0); }},
       // Two live upper pods: one sound each.
-      {"stage-3 mid-boss pattern 4", Midboss3, Call(Stage3MidbossPattern4), 161,
+      {"stage-3 mid-boss pattern 4", Stage3MidbossHost, Call(Stage3MidbossPattern4), 161,
        [](int m, int calls) {
          const int firing = m == Heaven ? 20 : 30;
          return Sum(calls, {Ticks(4, firing, 1000), Ticks(4, firing, 1000)});
        }},
-      {"stage-3 mid-boss pattern 5", Midboss3, Call(Stage3MidbossPattern5), 300,
+      {"stage-3 mid-boss pattern 5", Stage3MidbossHost, Call(Stage3MidbossPattern5), 300,
        [](int m, int calls) {
          return Sum(calls, {Every(m == Heaven ? 6 : 4), Every(By(m, 80, 60, 40, 60), 120)});
        }},
       // Line drops silent; the body series of 3s + 15 frames, the first 3s + 7 sounding.
-      {"stage-4 mid-boss pattern 3", Midboss4, Call(Stage4MidbossPattern3), 541,
+      {"stage-4 mid-boss pattern 3", Stage4MidbossHost, Call(Stage4MidbossPattern3), 541,
        [](int, int calls) {
          auto c = std::make_shared<int>(0), s = std::make_shared<int>(0);
          return Sum(calls, {[=](int f) {
@@ -247,7 +168,7 @@ std::vector<Row> MidbossRows() {
                       return sound;
                     }});
        }},
-      {"stage-4 mid-boss pattern 4", Midboss4, Call(Stage4MidbossPattern4), 400,
+      {"stage-4 mid-boss pattern 4", Stage4MidbossHost, Call(Stage4MidbossPattern4), 400,
        [](int m, int calls) {
          auto c = std::make_shared<int>(0), s = std::make_shared<int>(0);
          return Sum(calls, {Ticks(6, 2, By(m, 7, 5, 4, 7)), [=](int f) {
@@ -261,13 +182,13 @@ std::vector<Row> MidbossRows() {
                             }});
        }},
       // Part B of the centre chain is silent.
-      {"stage-5 mid-boss pattern 4", Midboss5, Call(Stage5MidbossPattern4), 560,
+      {"stage-5 mid-boss pattern 4", Stage5MidbossHost, Call(Stage5MidbossPattern4), 560,
        [](int m, int calls) {
          return Sum(calls, {Ticks(5, By(m, 2, 5, 5, 2), By(m, 10, 10, 8, 7)),
                             Ticks(5, By(m, 5, 7, 7, 5), 20, 400)});
        }},
       // Part C sounds on every tick, firing or not.
-      {"stage-5 mid-boss pattern 6", Midboss5, Call(Stage5MidbossPattern6), 400,
+      {"stage-5 mid-boss pattern 6", Stage5MidbossHost, Call(Stage5MidbossPattern6), 400,
        [](int m, int calls) {
          return Sum(calls, {Ticks(6, By(m, 2, 3, 5, 2), By(m, 10, 8, 8, 10)),
                             Ticks(5, 0, m == Hell ? 17 : 20, 200, true)});
@@ -279,24 +200,24 @@ std::vector<Row> BossRows() {
   return {
       // Bursts of N shots each 50 frames from the lower guns; the side volley
       // sounds once for both guns and all its passes.
-      {"stage-1 boss pattern 1", Boss1, Call(Stage1BossPattern1), 400,
+      {"stage-1 boss pattern 1", Stage1BossHost, Call(Stage1BossPattern1), 400,
        [](int m, int calls) {
          return Sum(calls, {Ticks(5, m == Heaven ? 3 : 5, 10),
                             Every(By(m, 60, 40, 20, 40), 199)});
        }},
-      {"stage-1 boss pattern 2", Boss1, Call(Stage1BossPattern2), 41,
+      {"stage-1 boss pattern 2", Stage1BossHost, Call(Stage1BossPattern2), 41,
        [](int, int calls) {
          Counts c(calls, 0);
          c[0] = c[40] = 1;
          return c;
        }},
-      {"stage-1 boss pattern 3", Boss1, Call(Stage1BossPattern3), 80,
+      {"stage-1 boss pattern 3", Stage1BossHost, Call(Stage1BossPattern3), 80,
        [](int m, int calls) { return Sum(calls, {Ticks(3, m == Heaven ? 10 : 20, 1000)}); }},
       // The side streams are silent.
-      {"stage-1 boss pattern 4", Boss1, Call(Stage1BossPattern4), 400,
+      {"stage-1 boss pattern 4", Stage1BossHost, Call(Stage1BossPattern4), 400,
        [](int m, int calls) { return Sum(calls, {Ticks(5, m == Heaven ? 3 : 5, 8)}); }},
       // Seven ring bursts, the triple fan with the seventh, then ten stream volleys.
-      {"stage-1 boss pattern 6", Boss1, Call(Stage1BossPattern6), 103,
+      {"stage-1 boss pattern 6", Stage1BossHost, Call(Stage1BossPattern6), 103,
        [](int, int calls) {
          Counts c(calls, 0);
          for (int f = 0; f <= 30; f += 5) c[f]++;
@@ -305,7 +226,7 @@ std::vector<Row> BossRows() {
          return c;
        }},
       // Side program: 17 of 25 ticks sound; top program from G 245 in cycles.
-      {"stage-2 boss pattern 1", Boss2, Call(Stage2BossPattern1), 500,
+      {"stage-2 boss pattern 1", Stage2BossHost, Call(Stage2BossPattern1), 500,
        [](int m, int calls) {
          auto a2 = std::make_shared<int>(0), a3 = std::make_shared<int>(0);
          return Sum(calls, {Ticks(m == Heaven ? 7 : 5, 17, 25), [=](int g) {
@@ -320,7 +241,7 @@ std::vector<Row> BossRows() {
        }},
       // The upper guns' triples are silent; the top fans sound until the
       // seventh triple has gone.
-      {"stage-2 boss pattern 3", Boss2, Call(Stage2BossPattern3, 1), 160,
+      {"stage-2 boss pattern 3", Stage2BossHost, Call(Stage2BossPattern3, 1), 160,
        [](int m, int calls) {
          auto volleys = std::make_shared<int>(0);
          const int p = m == Heaven ? 25 : 15;
@@ -330,14 +251,14 @@ std::vector<Row> BossRows() {
                     }});
        }},
       // Only the side turrets' rings sound; the upper guns and the top gun do not.
-      {"stage-2 boss pattern 4", Boss2, Call(Stage2BossPattern4), 480,
+      {"stage-2 boss pattern 4", Stage2BossHost, Call(Stage2BossPattern4), 480,
        [](int m, int calls) { return Sum(calls, {Every(m == Heaven ? 12 : 7)}); }},
       // Stream B is silent.
-      {"stage-3 boss pattern 1", Boss3, Call(Stage3BossPattern1), 300,
+      {"stage-3 boss pattern 1", Stage3BossHost, Call(Stage3BossPattern1), 300,
        [](int m, int calls) { return Sum(calls, {Every(m == Heaven ? 7 : 5)}); }},
       // Pairs sound every second tick; the swinging fan only below frame 200;
       // the wide fans never.
-      {"stage-3 boss pattern 4", Boss3, Call(Stage3BossPattern4), 400,
+      {"stage-3 boss pattern 4", Stage3BossHost, Call(Stage3BossPattern4), 400,
        [](int m, int calls) {
          return Sum(calls, {Every(6, 200), [m](int f) {
                               return f < 200 && f % By(m, 20, 15, 13, 20) == 0 ? 1 : 0;
@@ -345,10 +266,10 @@ std::vector<Row> BossRows() {
        }},
       {"stage-4 boss pattern 1", Boss4, Call(Stage4BossPattern1), 400,
        [](int, int calls) { return Sum(calls, {Every(60), Ticks(9, 3, 10, 120)}); }},
-      {"stage-5 boss pattern 7", Boss5, Call(Stage5BossPattern7), 300,
+      {"stage-5 boss pattern 7", Stage5BossHost, Call(Stage5BossPattern7), 300,
        [](int m, int calls) { return Sum(calls, {Every(m == Heaven ? 40 : 30)}); }},
       // Main volleys every 4 (10 - k) frames; the sweep shots are silent.
-      {"extra boss pattern 1", ExtraBoss, Call(ExtraBossPattern1), 500,
+      {"extra boss pattern 1", ExtraBossHost, Call(ExtraBossPattern1), 500,
        [](int, int calls) {
          auto v = std::make_shared<int>(0), k = std::make_shared<int>(0);
          return Sum(calls, {[=](int f) {

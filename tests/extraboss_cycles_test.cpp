@@ -4,6 +4,7 @@
 // from the design's rules. The patterns fire alike in every mode.
 #include <vector>
 
+#include "boss_host_support.h"
 #include "boss_model_support.h"
 #include "bosses/extra_boss.h"
 #include "core/game_state.h"
@@ -23,14 +24,6 @@ class ExtraBossCycles : public BossTest {
   }
 };
 
-// Still at (320, 60); its guns at the body, (-60, 20) and (60, 20) from it.
-Enemy* Host() {
-  Enemy* e = Spawn(250, 180, 528);
-  e->PosX = 320;
-  e->PosY = 60;
-  PlaceExtraBossMuzzles(e);
-  return e;
-}
 const double GX[3] = {320, 260, 380};
 const double GY[3] = {60, 80, 80};
 double GunAim(int k) { return AimFrom(GX[k], GY[k]); }
@@ -42,7 +35,7 @@ TEST_F(ExtraBossCycles, Pattern1WholeStep) {
   for (int m = 0; m < 4; m++) {
     SCOPED_TRACE(m);
     DifficultyMode = m;
-    Enemy* e = Host();
+    Enemy* e = ExtraBossHost();
     int f = 0, v = 0, k = 0, s = 0, h = 0, u = 0, q = 0;
     RunCycle(
         1441, [&] { ExtraBossPattern1(e); },
@@ -82,7 +75,7 @@ TEST_F(ExtraBossCycles, Pattern1WholeStep) {
 // parameter 0), big rings every 15 frames (five of forty, half a step turned
 // on odd ones), each aimed anew when its count starts over.
 TEST_F(ExtraBossCycles, Pattern2ThreeCycles) {
-  Enemy* e = Host();
+  Enemy* e = ExtraBossHost();
   int f = 0, v = 0, c = 0, w = 0, done = 0;
   double a = 0;
   RunCycle(
@@ -113,7 +106,7 @@ TEST_F(ExtraBossCycles, Pattern2ThreeCycles) {
 // Pattern 3 with no companion: a ring of 31 every 15 frames, half a step
 // turned on odd volleys, the aim taken once.
 TEST_F(ExtraBossCycles, Pattern3Rings) {
-  Enemy* e = Host();
+  Enemy* e = ExtraBossHost();
   int f = 0, v = 0;
   double a = 0;
   RunCycle(
@@ -136,7 +129,7 @@ TEST_F(ExtraBossCycles, Pattern4ClosingPairsThenSway) {
   for (int seed = 0; seed < 4; seed++) {
     SCOPED_TRACE(seed);
     SeedRandom(100 + seed);
-    Enemy* e = Host();
+    Enemy* e = ExtraBossHost();
     int g = 0, v = 0, d = 0, m = 0;
     double sway = 0;
     RunCycle(
@@ -170,7 +163,7 @@ TEST_F(ExtraBossCycles, Pattern5TriplesAndSpin) {
   for (int seed = 0; seed < 2; seed++) {
     SCOPED_TRACE(seed);
     SeedRandom(200 + seed);
-    Enemy* e = Host();
+    Enemy* e = ExtraBossHost();
     int g = 0, dir = 0;
     double spin = 0;
     RunCycle(
@@ -196,7 +189,7 @@ TEST_F(ExtraBossCycles, Pattern5TriplesAndSpin) {
 // Companion 2: aimed fans every 3 frames, one bullet wider every 16 volleys
 // (up to 12) and 0.1 faster each volley up to 40.
 TEST_F(ExtraBossCycles, PhaseFiveFanWidens) {
-  Enemy* e = Host();
+  Enemy* e = ExtraBossHost();
   int f = 0, v = 0, n = 0, s = 0, tally = 0;
   double a = 0;
   RunCycle(
@@ -221,7 +214,7 @@ TEST_F(ExtraBossCycles, PhaseFiveFanWidens) {
 // random aimed shots every other frame, and bursts 5, 10, 15 ... rings at
 // each bounce off a side, until it leaves below.
 TEST_F(ExtraBossCycles, EmitterWholeFlight) {
-  Enemy* boss = Host();
+  Enemy* boss = ExtraBossHost();
   boss->Kind = 9999;   // a parent that does nothing of its own
   boss->Phase = 1;
   boss->PosX = 400;
@@ -285,7 +278,7 @@ TEST_F(ExtraBossCycles, EmitterWholeFlight) {
 // playfield's centre, 24 points 15 degrees apart) every 110 frames, 100 from
 // its frame 300, 90 from 500, 80 from 700, 70 from 900.
 TEST_F(ExtraBossCycles, TurretVolleysOnTheirShorteningInterval) {
-  Enemy* boss = Host();
+  Enemy* boss = ExtraBossHost();
   boss->Kind = 9999;
   boss->Phase = 3;
   SpawnChildEnemy(253, boss, 40, 240, 0, 0);
@@ -325,7 +318,7 @@ TEST_F(ExtraBossCycles, TurretVolleysOnTheirShorteningInterval) {
 // stopping bursts into five slow bullets at the player, 72 degrees apart,
 // turned by 36 on a nonzero draw.
 TEST_F(ExtraBossCycles, MineCoastsBouncesStopsAndBursts) {
-  Enemy* boss = Host();
+  Enemy* boss = ExtraBossHost();
   boss->Kind = 9999;   // a parent that does nothing of its own
   boss->Phase = 7;
   SpawnChildEnemy(252, boss, 160 - 140, 200, 4, 170);
