@@ -118,12 +118,7 @@ inline void RunCycleRows(const std::vector<CycleRow>& rows) {
   for (const CycleRow& row : rows) {
     for (int mode = 0; mode < 4; mode++) {
       SCOPED_TRACE(row.Name + ", mode " + std::to_string(mode));
-      ClearEnemies();
-      ClearEnemyBullets();
-      DifficultyMode = mode;
-      PlayerAimX = 250;
-      PlayerAimY = 420;
-      SeedRandom(4321 + mode);
+      StartRowMode(mode, 4321);
       Enemy* host = row.Host();
       ASSERT_NE(host, nullptr);
       FrameModel model = row.Model(mode, host);

@@ -305,7 +305,7 @@ FrameModel BossPattern5(int m, Enemy* e) {
       const int tick = f / every[m];
       const int a0 = tick % 10, a3 = tick / 10;
       if (a0 < (Heaven(m) ? 2 : 3)) {
-        const double a = Aim(e->PosX, e->PosY);
+        const double a = AimFrom(e->PosX, e->PosY);
         const double w = Sin(30.0 * a3);
         const double dirs[2] = {a + 30 * w, a - 30 * w};
         for (int g = 0; g < 2; g++) {

@@ -322,7 +322,7 @@ TEST_F(BossFirstVolleys, Stage2) {
        }},
       {"pattern 5 lower guns", Stage2BossHost, Call(Stage2BossPattern5), OfType({5}), 0, At(0),
        [](int m, Enemy* e, const Volley&) {
-         const double a = Aim(e->PosX, e->PosY);
+         const double a = AimFrom(e->PosX, e->PosY);
          if (m == 0) return Times(2, Fan(5, 5, 23, a, 2.0));
          Shots s = Times(2, Fan(5, 6, 25, a, 2.5));
          if (Hell(m)) Add(s, Times(2, Fan(5, 4, 25, a, 2.2)));
@@ -532,7 +532,7 @@ TEST_F(BossFirstVolleys, Stage3) {
        }},
       {"drone pattern 1", [] { return Stage3Drone(1); }, Call(Stage3BossDronePattern1), Any, 0, At(0),
        [](int m, Enemy* d, const Volley&) {
-         const double a = Aim(d->PosX, d->PosY);
+         const double a = AimFrom(d->PosX, d->PosY);
          if (m == 0) return Fan(5, 5, 21, a, 4.0);
          if (!Hell(m)) return Fan(5, 9, 18, a, 4.0);
          Shots s = Fan(5, 11, 15, a, 4.3);
@@ -541,7 +541,7 @@ TEST_F(BossFirstVolleys, Stage3) {
        }},
       {"drone pattern 2", [] { return Stage3Drone(2); }, Call(Stage3BossDronePattern2), Any, 0, At(0),
        [](int m, Enemy* d, const Volley&) {
-         const double a = Aim(d->PosX, d->PosY);
+         const double a = AimFrom(d->PosX, d->PosY);
          if (m == 0) return Fan(1, 5, 3, a, 3.5);
          Shots s = Fan(1, 7, 3, a, 4.0);
          if (Hell(m)) Add(s, Fan(1, 9, 3, a, 3.7));
@@ -555,7 +555,7 @@ TEST_F(BossFirstVolleys, Stage3) {
        },
        UpdateAll, OfType({6}), 0, At(1),
        [](int m, Enemy*, const Volley& v) {
-         const double a = Aim(v.Made[0].X, v.Made[0].Y);
+         const double a = AimFrom(v.Made[0].X, v.Made[0].Y);
          return Hell(m) ? Fan(6, 7, 20, a, 3.3) : One(6, a, 3.0);
        }},
   };
@@ -843,12 +843,12 @@ TEST_F(BossFirstVolleys, ExtraBoss) {
       {"phase 3 falling bomb", [] { return ExtraInPhase(3); }, Call(ExtraBossPhase3), Any, 0,
        At(600), [](int, Enemy*, const Volley&) { return One(29, 90, 0); }},
       {"phase 7 slow bullets", [] { return ExtraInPhase(7); }, Call(ExtraBossPhase7), Any, 0, At(0),
-       [](int, Enemy* e, const Volley&) { return One(31, Aim(e->PosX, e->PosY), 0.1); }},
+       [](int, Enemy* e, const Volley&) { return One(31, AimFrom(e->PosX, e->PosY), 0.1); }},
       {"phase 7 slow bullets, second", [] { return ExtraInPhase(7); }, Call(ExtraBossPhase7), Any, 1,
-       At(90), [](int, Enemy* e, const Volley&) { return One(31, Aim(e->PosX, e->PosY), 0.1); }},
+       At(90), [](int, Enemy* e, const Volley&) { return One(31, AimFrom(e->PosX, e->PosY), 0.1); }},
       {"emitter at its first bounce", EmitterAtTheWall, Call(UpdateExtraBossEmitter), Any, 0, At(0),
        [](int, Enemy* e, const Volley&) {
-         const double a = Aim(e->PosX, e->PosY);
+         const double a = AimFrom(e->PosX, e->PosY);
          Shots s;
          for (int shot = 0; shot < 2; shot++) {
            const int sp = Draw(20);
@@ -874,7 +874,7 @@ TEST_F(BossFirstVolleys, ExtraBoss) {
       {"mine", [] { return ExtraChild(7, 252, 180, 100, 4, 90); }, UpdateAll, Any, 0,
        At(MineStopFrame() + 201),
        [](int, Enemy*, const Volley& v) {
-         const double a = Aim(v.Made[0].X, v.Made[0].Y);
+         const double a = AimFrom(v.Made[0].X, v.Made[0].Y);
          const double o = Draw(2) != 0 ? 36 : 0;
          Shots s;
          for (int j = 1; j <= 5; j++) Add(s, One(31, a + o + 72 * j, 0.1));

@@ -389,7 +389,7 @@ TEST_F(MidbossFirstVolleys, Stage5) {
   auto call = [](int (*p)(Enemy*)) { return [p](Enemy* e) { p(e); }; };
   // Patterns 1 and 2: muzzle 0 at the body's aim, 1 and 2 at a1 and a2.
   auto heads = [](int m, Enemy* e, double a1, double a2) {
-    const double a0 = Aim(e->PosX, e->PosY);
+    const double a0 = AimFrom(e->PosX, e->PosY);
     const int n[4] = {5, 7, 11, 5};
     const double step[4] = {24, 20, 25, 24};
     Shots s = Fan(11, n[m], step[m], a0, 3);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "boss_angle_support.h"
 #include "boss_fixture.h"
 #include "boss_host_support.h"
 
@@ -33,16 +34,18 @@ struct Volley {
   RandomState Before;   // the generator at the start of the frame
 };
 
-constexpr double SinglePi = 3.1415927410125732;
-constexpr double DegRad = 0.01745329238474369;
-
-inline double Sin(double deg) { return std::sin(deg * DegRad); }
-inline double Cos(double deg) { return std::cos(deg * DegRad); }
-// Degrees from (x, y) to the player's aim point.
-inline double Aim(double x, double y) {
-  return std::atan2(PlayerAimY - y, PlayerAimX - x) * 180.0 / SinglePi;
+using boss_angle::SinglePi;
+using boss_angle::DegRad;
+using boss_angle::Sin;
+using boss_angle::Cos;
+using boss_angle::AimFrom;
+using boss_angle::SameDirection;
+using boss_angle::Draw;
+using boss_angle::Spread;
+// Degrees from muzzle `muzzle` of e to the player's aim point.
+inline double AimFrom(const Enemy* e, int muzzle) {
+  return AimFrom(e->MuzzleX[muzzle], e->MuzzleY[muzzle]);
 }
-inline double AimFrom(const Enemy* e, int muzzle) { return Aim(e->MuzzleX[muzzle], e->MuzzleY[muzzle]); }
 
 inline void Add(Shots& to, const Shots& more) { to.insert(to.end(), more.begin(), more.end()); }
 inline Shots One(int type, double angle, double speed) { return {{type, angle, speed}}; }
@@ -62,11 +65,6 @@ inline Shots Times(int count, const Shots& s) {
   Shots out;
   for (int i = 0; i < count; i++) Add(out, s);
   return out;
-}
-inline int Draw(int n) { return RandomUpTo(n); }
-inline int Spread(int n) {
-  const int a = RandomUpTo(n);
-  return a - RandomUpTo(n);
 }
 
 inline bool Any(const Shot&) { return true; }
@@ -108,11 +106,6 @@ std::vector<Volley> Volleys(Step step, int frames, Keep keep, int wanted) {
   }
   ClearEnemyBullets();
   return out;
-}
-
-inline bool SameDirection(double a, double b) {
-  const double d = std::remainder(a - b, 360.0);
-  return std::fabs(d) < 1e-6;
 }
 
 inline std::string Describe(const Shot& s) {
@@ -165,17 +158,23 @@ struct Row {
   std::function<int(int mode)> IndexOf;   // when the volley's number depends on the mode
 };
 
+// A row's run in `mode`: empty lists, a fixed aim, the generator seeded
+// `seed` + mode.
+inline void StartRowMode(int mode, int seed) {
+  ClearEnemies();
+  ClearEnemyBullets();
+  DifficultyMode = mode;
+  PlayerAimX = 250;
+  PlayerAimY = 420;
+  SeedRandom(seed + mode);
+}
+
 // Every row in every mode, each from an empty enemy list and a fixed aim.
 inline void RunRows(const std::vector<Row>& rows) {
   for (const Row& row : rows) {
     for (int mode = 0; mode < 4; mode++) {
       SCOPED_TRACE(row.Name + ", mode " + std::to_string(mode));
-      ClearEnemies();
-      ClearEnemyBullets();
-      DifficultyMode = mode;
-      PlayerAimX = 250;
-      PlayerAimY = 420;
-      SeedRandom(1234 + mode);
+      StartRowMode(mode, 1234);
       Enemy* host = row.Host();
       ASSERT_NE(host, nullptr);
       const int index = row.IndexOf ? row.IndexOf(mode) : row.Index;

@@ -4,8 +4,6 @@
 // rules, says that frame fires: type, start point, direction, speed and
 // parameters. The model runs from the generator as it was at the frame's
 // start, so its draws replay the frame's, and it must draw exactly as many.
-// Also the small motion rules the programs share (moving toward a point,
-// the whole-degree heading turn), written from the design for the models.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,25 +14,22 @@
 #include <string>
 #include <vector>
 
+#include "boss_angle_support.h"
 #include "boss_fixture.h"
 
 namespace boss_model {
 
-constexpr double SinglePi = 3.1415927410125732;
-constexpr double DegRad = 0.01745329238474369;
-
-inline double Sin(double deg) { return std::sin(deg * DegRad); }
-inline double Cos(double deg) { return std::cos(deg * DegRad); }
-// Degrees from (x, y) to the player's aim point, not normalised.
-inline double AimFrom(double x, double y) {
-  return std::atan2(PlayerAimY - y, PlayerAimX - x) * 180.0 / SinglePi;
-}
-// The direction of (dx, dy) in degrees, 360 added below 0.
-inline double Direction(double dx, double dy) {
-  double a = std::atan2(dy, dx) * 180.0 / SinglePi;
-  if (a < 0) a += 360;
-  return a;
-}
+using boss_angle::SinglePi;
+using boss_angle::DegRad;
+using boss_angle::Sin;
+using boss_angle::Cos;
+using boss_angle::AimFrom;
+using boss_angle::Direction;
+using boss_angle::SameDirection;
+using boss_angle::Draw;
+using boss_angle::Spread;
+using boss_angle::MoveToward;
+using boss_angle::TurnToward;
 
 struct Bullet {
   int Type;
@@ -67,17 +62,6 @@ inline void HalfRing(Bullets& to, int type, double x, double y, int n, double tu
   for (int k = 1; k <= n; k++) One(to, type, x, y, turn + (k + 0.5) * 360.0 / n, speed);
 }
 
-// Draws in the design's order, each its own statement.
-inline int Draw(int n) { return static_cast<int>(RandomUpTo(n)); }
-inline int Spread(int n) {
-  const int a = Draw(n);
-  const int b = Draw(n);
-  return a - b;
-}
-
-inline bool SameDirection(double a, double b) {
-  return std::fabs(std::remainder(a - b, 360.0)) < 1e-6;
-}
 inline bool Same(const Bullet& a, const Bullet& b) {
   return a.Type == b.Type && std::fabs(a.X - b.X) < 1e-6 && std::fabs(a.Y - b.Y) < 1e-6 &&
          SameDirection(a.Angle, b.Angle) && std::fabs(a.Speed - b.Speed) < 1e-9 &&
@@ -144,38 +128,6 @@ int RunCycle(int frames, Step step, Model model, int report = 3) {
   }
   ClearEnemyBullets();
   return fired;
-}
-
-// Moving toward a point at `s` pixels a frame: on it when no further than
-// `s`, else `s` along the direction (360 added below 0). True on arrival.
-inline bool MoveToward(double* x, double* y, double tx, double ty, double s) {
-  const double dx = tx - *x, dy = ty - *y;
-  if (std::sqrt(dx * dx + dy * dy) <= s) {
-    *x = tx;
-    *y = ty;
-    return true;
-  }
-  const double a = Direction(dx, dy);
-  *x += s * Cos(a);
-  *y += s * Sin(a);
-  return false;
-}
-
-// The heading turn kept in whole degrees: at most `s` the shorter way.
-inline double TurnToward(double facing, double target, double s) {
-  double f = facing;
-  if (f < 0) f += 360;
-  const double d = target - f;
-  const double span = std::trunc(std::fabs(d));
-  double r = f;
-  if (span < 180) {
-    if (d < 0) r = std::max(target, f - s);
-    if (d > 0) r = std::min(target, f + s);
-  } else {
-    r = d > 0 ? f - s : f + s;
-  }
-  if (r >= 360) r -= 360;
-  return std::trunc(r);
 }
 
 // A change of (phase, step) seen after an update.

@@ -11,15 +11,18 @@
 #include <utility>
 #include <vector>
 
+#include "boss_angle_support.h"
 #include "boss_fixture.h"
 
 namespace boss_program {
 
-constexpr double SinglePi = 3.1415927410125732;
-constexpr double DegRad = 0.01745329238474369;
-
-inline double Sin(double deg) { return std::sin(deg * DegRad); }
-inline double Cos(double deg) { return std::cos(deg * DegRad); }
+using boss_angle::SinglePi;
+using boss_angle::DegRad;
+using boss_angle::Sin;
+using boss_angle::Cos;
+using boss_angle::AimFrom;
+using boss_angle::MoveToward;
+using boss_angle::TurnToward;
 
 // From update First on the program is in Step.
 struct Mark {
@@ -41,44 +44,10 @@ inline int StepAt(const std::vector<Mark>& marks, int update) {
   return step;
 }
 
-// A move of `step` pixels toward (tx, ty) as the glides make it: the heading
-// in degrees with the single-precision pi, plus 360 below 0, back to radians
-// with the single-precision factor; on the point when no further than `step`.
-inline bool GlideToward(double* x, double* y, double tx, double ty, double step) {
-  const double dx = tx - *x, dy = ty - *y;
-  if (std::sqrt(dx * dx + dy * dy) <= step) {
-    *x = tx;
-    *y = ty;
-    return true;
-  }
-  double a = std::atan2(dy, dx) * 180.0 / SinglePi;
-  if (a < 0) a += 360;
-  *x += step * std::cos(a * DegRad);
-  *y += step * std::sin(a * DegRad);
-  return false;
-}
-
-// The turret turn: at most 2 degrees the shorter way, whole degrees.
+// The turret turn: at most 2 degrees the shorter way, whole degrees; a
+// target below 0 is read 360 on.
 inline double TurnTurret(double angle, double target) {
-  if (target < 0) target += 360;
-  double a = angle < 0 ? angle + 360 : angle;
-  const double d = target - a;
-  double n;
-  if (std::fabs(std::trunc(d)) >= 180) {
-    n = d > 0 ? a - 2 : a + 2;
-  } else if (d < 0) {
-    n = std::max(target, a - 2);
-  } else if (d > 0) {
-    n = std::min(target, a + 2);
-  } else {
-    n = a;
-  }
-  if (n >= 360) n -= 360;
-  return std::trunc(n);
-}
-
-inline double AimDegrees(double x, double y) {
-  return std::atan2(PlayerAimY - y, PlayerAimX - x) * 180.0 / SinglePi;
+  return TurnToward(angle, target < 0 ? target + 360 : target, 2);
 }
 
 // Position within 1e-9; a message names what differs.

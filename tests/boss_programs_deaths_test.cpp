@@ -44,7 +44,7 @@ void Stage3BossMove(Dying& d) {
     d.VelY = 0.2 * Sin(d.T);
     d.T++;
   }
-  if (d.Mode == 30 && GlideToward(&d.X, &d.Y, 320, 240, 1)) {
+  if (d.Mode == 30 && MoveToward(&d.X, &d.Y, 320, 240, 1)) {
     d.VelX = d.VelY = 0;
     d.Mode = 0;
   }

@@ -127,7 +127,7 @@ struct BossMotion {
       T++;
     }
     if (Mode == 20) {
-      if (GlideToward(&X, &Y, 320, 100, 1)) Mode = 0;
+      if (MoveToward(&X, &Y, 320, 100, 1)) Mode = 0;
     }
   }
   void Tail() {

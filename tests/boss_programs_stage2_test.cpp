@@ -41,7 +41,7 @@ struct MidbossModel {
   }
   void Update() {
     if (Phase == 0) {
-      Turret = TurnTurret(Turret, AimDegrees(X, Y));
+      Turret = TurnTurret(Turret, AimFrom(X, Y));
       if (Step == 0) {
         VelX = -15;
         Step = 5;
@@ -65,7 +65,7 @@ struct MidbossModel {
       }
     }
     if (Phase == 1) {
-      if (Step <= 16) Turret = TurnTurret(Turret, AimDegrees(X, Y));
+      if (Step <= 16) Turret = TurnTurret(Turret, AimFrom(X, Y));
       else if (Step == 17) Turret = TurnTurret(Turret, 0);
       // Pattern 1's fifth volley on its 361st call, pattern 5's 25th on
       // its 361st, pattern 2's count reaching 30 on its 117th.
@@ -114,7 +114,7 @@ struct MidbossModel {
     // The move: glides of 3 px to the centre, left and right stations.
     const double stations[3][3] = {{20, 320, 90}, {30, 170, 90}, {40, 470, 90}};
     for (auto& s : stations) {
-      if (Mode == s[0] && GlideToward(&X, &Y, s[1], s[2], 3)) Mode = 0;
+      if (Mode == s[0] && MoveToward(&X, &Y, s[1], s[2], 3)) Mode = 0;
     }
     if (Mode == 50) {
       VelX = -3;
@@ -202,7 +202,7 @@ struct BossModel {
     if (Step == 100 && Mode == 0) Phase = 1;
   }
   void TurnAtPlayer() {
-    for (int t = 0; t < 3; t++) Turret[t] = TurnTurret(Turret[t], AimDegrees(AnchorX[t], AnchorY[t]));
+    for (int t = 0; t < 3; t++) Turret[t] = TurnTurret(Turret[t], AimFrom(AnchorX[t], AnchorY[t]));
   }
   void Move() {
     if (Mode == 0) T = 0;
@@ -212,7 +212,7 @@ struct BossModel {
       T++;
     }
     if (Mode == 100 || Mode == 200) {
-      if (GlideToward(&X, &Y, 320, Mode == 100 ? 120 : 60, 2)) {
+      if (MoveToward(&X, &Y, 320, Mode == 100 ? 120 : 60, 2)) {
         Mode = 0;
         VelX = VelY = 0;
       }

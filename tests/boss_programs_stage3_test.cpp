@@ -151,7 +151,7 @@ struct BossModel {
     }
     SideFrames += 1;
     if (SideSpeed > 0.5) SideSpeed -= 0.1;
-    if (GlideToward(&X, &Y, tx, 120 + SideOffset, SideSpeed)) {
+    if (MoveToward(&X, &Y, tx, 120 + SideOffset, SideSpeed)) {
       VelX = VelY = 0;
       SideSpeed = SideFrames = 0;
       Mode = 0;
@@ -167,8 +167,8 @@ struct BossModel {
       VelY = 0.2 * Sin(T);
       T++;
     }
-    if (Mode == 20 && GlideToward(&X, &Y, 320, 60, 2)) Mode = 0;
-    if (Mode == 30 && GlideToward(&X, &Y, 320, 240, 1)) {
+    if (Mode == 20 && MoveToward(&X, &Y, 320, 60, 2)) Mode = 0;
+    if (Mode == 30 && MoveToward(&X, &Y, 320, 240, 1)) {
       VelX = VelY = 0;
       Mode = 0;
     }
