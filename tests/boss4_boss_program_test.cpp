@@ -119,6 +119,22 @@ TEST_F(Stage4BossProgram, EntryAndPhaseOneStepsWithTheSway) {
   EXPECT_EQ(e->Facing, 90.0);
 }
 
+// The break before a phase: the heading back to 90, the break move (11)
+// once, then move `next` and script 20 when it ends.
+void ModelBreak(double& facing, int& script, int& bf, int& mode, int next) {
+  if (facing != 90) facing = TurnToward(facing, 90, 2);
+  if (script == 0) script = 10;
+  if (script == 10) {
+    if (bf == 0) mode = 11;
+    bf++;
+    if (mode == 0) {
+      mode = next;
+      bf = 0;
+      script = 20;
+    }
+  }
+}
+
 // The break after phase 1, from (200, 150) heading 60: home to (320, 90) at
 // 3 pixels a frame while the heading turns back by 2; then phase 3: the
 // vertical sway for the 60-frame wait, the climb over the top (VelY down by
@@ -148,17 +164,7 @@ TEST_F(Stage4BossProgram, BreakThenPhaseThreeFlightAndPodsUpdateByUpdate) {
     ClearEnemyBullets();
     // The handlers.
     if (phase == 2) {
-      if (facing != 90) facing = TurnToward(facing, 90, 2);
-      if (script == 0) script = 10;
-      if (script == 10) {
-        if (bf == 0) mode = 11;
-        bf++;
-        if (mode == 0) {
-          mode = 3;
-          bf = 0;
-          script = 20;
-        }
-      }
+      ModelBreak(facing, script, bf, mode, 3);
       if (script == 20 && facing == 90) {
         phase = 3;
         phase3At = upd;
@@ -342,17 +348,7 @@ TEST_F(Stage4BossProgram, BreakThenPhaseFiveDashPassUpdateByUpdate) {
     UpdateEnemies();
     ClearEnemyBullets();
     if (phase == 4) {
-      if (facing != 90) facing = TurnToward(facing, 90, 2);
-      if (script == 0) script = 10;
-      if (script == 10) {
-        if (bf == 0) mode = 11;
-        bf++;
-        if (mode == 0) {
-          mode = 2;
-          bf = 0;
-          script = 20;
-        }
-      }
+      ModelBreak(facing, script, bf, mode, 2);
       if (script == 20 && facing == 90) phase = 5;
     }
     if (phase == 5 && seq == 0) {

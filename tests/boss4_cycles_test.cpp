@@ -50,9 +50,7 @@ struct Muzzles {
 TEST_F(Stage4Cycles, MidbossPattern1NineWaves) {
   const double L[9] = {130, 110, 90, 150, 130, 110, 110, 90, 70};
   const double R[9] = {50, 70, 90, 70, 90, 110, 30, 50, 70};
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = Stage4MidbossHost();
     const Muzzles mz(e);
     int F = 0, t = 0, w = 0;
@@ -89,15 +87,13 @@ TEST_F(Stage4Cycles, MidbossPattern1NineWaves) {
     EXPECT_EQ(fired, 9 * (Heaven(m) ? 5 : 10));
     EXPECT_EQ(done, 9);
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 2: aimed fans from all nine muzzles, the step 37 - 7w, the speed
 // 5.2 + 0.3t + 0.5w, 15 ticks to a wave. Done on call 371.
 TEST_F(Stage4Cycles, MidbossPattern2FiveWaves) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = Stage4MidbossHost();
     const Muzzles mz(e);
     int F = 0, t = 0, w = 0;
@@ -125,16 +121,14 @@ TEST_F(Stage4Cycles, MidbossPattern2FiveWaves) {
         });
     EXPECT_EQ(fired, 5 * (Heaven(m) ? 5 : 10));
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 3: drops from units 1, 3, 6, 8 on even waves and 2, 4, 5, 7 on odd
 // ones (10 ticks to a wave in HEAVEN, 7 else); from frame 124 the body
 // series, series s firing on its first 7 + 3s of 15 + 3s frames.
 TEST_F(Stage4Cycles, MidbossPattern3DropsAndBodySeries) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = Stage4MidbossHost();
     const Muzzles mz(e);
     int F = 0, t = 0, w = 0, c = 0, s = 0;
@@ -177,16 +171,14 @@ TEST_F(Stage4Cycles, MidbossPattern3DropsAndBodySeries) {
         });
     EXPECT_EQ(s, 5);
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 4: unit pairs every 6 frames, aimed anew with a random offset per
 // wave (7 ticks in HEAVEN and ACCEL, 5 in ORIGINAL, 4 in HELL); from frame
 // 185 the body fans, each series 2 (15 - s) ticks long.
 TEST_F(Stage4Cycles, MidbossPattern4UnitPairsAndBodyFans) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = Stage4MidbossHost();
     const Muzzles mz(e);
     int F = 0, t = 0, c = 0, s = 0;
@@ -228,7 +220,7 @@ TEST_F(Stage4Cycles, MidbossPattern4UnitPairsAndBodyFans) {
         });
     EXPECT_GE(s, 4);
     ClearEnemy(e);
-  }
+  });
 }
 
 // ---- the boss ----------------------------------------------------------------
@@ -264,9 +256,7 @@ struct Guns {
 // and a + 60), and from frame 126 series of three rings from wing gun 4 and
 // gun 5 in turn, 10 ring ticks of 9 frames to a series. Done on call 748.
 TEST_F(Stage4Cycles, BossPattern1NoseVolleysAndRingSeries) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = BossHost();
     const Guns g(e, 90);
     int t = 0, v = 0, s = 0, n = 0, c = 0, done = 0;
@@ -315,15 +305,13 @@ TEST_F(Stage4Cycles, BossPattern1NoseVolleysAndRingSeries) {
         });
     EXPECT_EQ(done, 7);
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 2: on even frames, waves of 40 from gun 4, gun 5, then both, the
 // spread w = 4 (45 - c) closing; HELL's random shots first. Done on call 239.
 TEST_F(Stage4Cycles, BossPattern2WingStreams) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = BossHost();
     const Guns g(e, 90);
     int t = 0, s = 0, c = 0, r = 0;
@@ -370,7 +358,7 @@ TEST_F(Stage4Cycles, BossPattern2WingStreams) {
         });
     EXPECT_EQ(r, 3);
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 3 with its guns following the heading: the spin rate k rises every
@@ -378,9 +366,7 @@ TEST_F(Stage4Cycles, BossPattern2WingStreams) {
 // P = 15 - k (HEAVEN) or 8 - k frames from the wing guns at heading -+ 60;
 // from frame 245 rings from the nose, (7 - m) 5 ticks to a cycle.
 TEST_F(Stage4Cycles, BossPattern3SpinAndRings) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = BossHost();
     double facing = 90;
     int t = 0, t2 = 0, k = 0, d = 0, fans = 0, q = 0, rings = 0;
@@ -428,7 +414,7 @@ TEST_F(Stage4Cycles, BossPattern3SpinAndRings) {
         });
     EXPECT_EQ(e->Facing, facing);
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 4: every third frame a volley of bouncing bullets from one wing
@@ -564,9 +550,7 @@ TEST_F(Stage4Cycles, BossPattern5PodsAndHeading) {
 // Pattern 7 on a dash run: walls along the heading from the body ring points
 // every 15 frames (HEAVEN, three points) or 5 (five points; HELL fans of 3).
 TEST_F(Stage4Cycles, BossPattern7RunWalls) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = BossHost();
     e->Phase = 5;
     e->Facing = 15;
@@ -590,16 +574,14 @@ TEST_F(Stage4Cycles, BossPattern7RunWalls) {
           return b;
         });
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 8 after a drop: fans from four points around the nose every 25
 // (HEAVEN) or 15 frames, the points 9 sin 17n out; from frame 92 pairs of
 // three widths closing from 210 degrees by 2 a tick. Done on call 291.
 TEST_F(Stage4Cycles, BossPattern8FansAndClosingPairs) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = BossHost();
     const Guns g(e, 90);
     int t = 0, n = 0, t2 = 0, r = 0, done = 0;
@@ -635,7 +617,7 @@ TEST_F(Stage4Cycles, BossPattern8FansAndClosingPairs) {
         });
     EXPECT_EQ(done, 100);
     ClearEnemy(e);
-  }
+  });
 }
 
 }  // namespace

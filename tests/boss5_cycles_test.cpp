@@ -148,9 +148,7 @@ TEST_F(Stage5Cycles, MidbossPatterns3And5SidewaysPairs) {
 // joints (HELL turning with B's count), B the turning stream after frame 120,
 // C aimed shots from the arm tops and the lower arms in turn after 400.
 TEST_F(Stage5Cycles, MidbossPattern4ThreeParts) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = MidbossHost(400, 0, 0);
     const Points pt(e);
     int f = 0, ta = 0, n = 0, tc = 0, side = 0;
@@ -199,16 +197,14 @@ TEST_F(Stage5Cycles, MidbossPattern4ThreeParts) {
           return b;
         });
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 6, the hanging side chains, its 901 calls: A swaying streams from
 // the sixteen side joints (the sway turning once a cycle after frame 400, or
 // 300 in HELL), C aimed shots from the arms after frame 200.
 TEST_F(Stage5Cycles, MidbossPattern6TwoParts) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = MidbossHost(0, 360, 50);
     const Points pt(e);
     int f = 0, ta = 0, n = 0, tc = 0, side = 0;
@@ -255,7 +251,7 @@ TEST_F(Stage5Cycles, MidbossPattern6TwoParts) {
           return b;
         });
     ClearEnemy(e);
-  }
+  });
 }
 
 // ---- the boss -------------------------------------------------------------------
@@ -274,9 +270,7 @@ void RealFan(Bullets& b, int type, int gun, double n, double step, double centre
 // Pattern 1's five bursts (521 calls), then pattern 2 on the work it leaves
 // (601 calls): sweeping fans, walls, and two bursts of wing fans after 450.
 TEST_F(Stage5Cycles, BossPatterns1Then2) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = Stage5BossHost();
     int c = 0, s = 0, w = 0;
     double aim[3] = {};
@@ -363,16 +357,14 @@ TEST_F(Stage5Cycles, BossPatterns1Then2) {
           return b;
         });
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 3's twelve groups (358 calls): aimed rings opening each group, and
 // the streams from the first group's last aim, half a step turned on odd
 // groups, one bullet more and faster each group.
 TEST_F(Stage5Cycles, BossPattern3RingStreams) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = Stage5BossHost();
     int clock = 0, q = 0, v = 0;
     double stream = 0;
@@ -398,16 +390,14 @@ TEST_F(Stage5Cycles, BossPattern3RingStreams) {
         });
     EXPECT_EQ(v, 12);
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 4's 2001 calls, alike in every mode: the wing emitters every 90
 // frames from the left gun and the right in turn, the top emitters at the
 // interval 5 (18 - h), one level shorter after every third.
 TEST_F(Stage5Cycles, BossPattern4Emitters) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = Stage5BossHost();
     int c = 0, clock = 0, sides = 0, shots = 0, h = 0;
     RunCycle(
@@ -433,7 +423,7 @@ TEST_F(Stage5Cycles, BossPattern4Emitters) {
         });
     EXPECT_EQ(h, 6);
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 5 for 1120 calls: flowers from the first (turning against each
@@ -441,9 +431,7 @@ TEST_F(Stage5Cycles, BossPattern4Emitters) {
 // 400 scattered by up to m, lines after 800 sweeping 15 degrees a shot and
 // changing sides after 20.
 TEST_F(Stage5Cycles, BossPattern5FourParts) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = Stage5BossHost();
     const bool light = HeavenOrAccel(m);
     const int PA = light ? 18 : 12, NA = Hell(m) ? 8 : 6, PB = light ? 25 : 15, NB = Hell(m) ? 8 : 6;
@@ -491,7 +479,7 @@ TEST_F(Stage5Cycles, BossPattern5FourParts) {
         });
     EXPECT_EQ(side, 1);
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 6 for 2300 calls: arm columns after 200, wing rings after 400 on a
@@ -509,9 +497,7 @@ TEST_F(Stage5Cycles, BossPattern6ThreeParts) {
       {{9, 14, 2.3}, {6, 14, 2.0}},
   };
   const int Q[4] = {14, 10, 10, 10}, MC[4] = {5, 10, 12, 5}, cycle[4] = {15, 15, 15, 10};
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = Stage5BossHost();
     int c = 0, gun = 0, volleys = 0, h = 0, slot = 0, turn = 0;
     double centre = 0;
@@ -558,14 +544,12 @@ TEST_F(Stage5Cycles, BossPattern6ThreeParts) {
         });
     EXPECT_EQ(h, 6);
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 7 to its tenth volley and pattern 8 to its third cycle.
 TEST_F(Stage5Cycles, BossPatterns7And8) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = Stage5BossHost();
     int c = 0, v = 0;
     RunCycle(
@@ -615,7 +599,7 @@ TEST_F(Stage5Cycles, BossPatterns7And8) {
         });
     EXPECT_EQ(u, 3);
     ClearEnemy(e);
-  }
+  });
 }
 
 // An orb ring of the boss's second volley (turned 17 degrees) from its

@@ -130,6 +130,16 @@ int RunCycle(int frames, Step step, Model model, int report = 3) {
   return fired;
 }
 
+// Runs `body(mode)` in each of the four modes, the mode set and traced.
+template <class Body>
+void InEveryMode(Body body) {
+  for (int m = 0; m < 4; m++) {
+    SCOPED_TRACE(m);
+    DifficultyMode = m;
+    body(m);
+  }
+}
+
 // A change of (phase, step) seen after an update.
 struct Mark {
   int Update, Phase, Step;

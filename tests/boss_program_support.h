@@ -50,6 +50,25 @@ inline double TurnTurret(double angle, double target) {
   return TurnToward(angle, target < 0 ? target + 360 : target, 2);
 }
 
+// The counters a program keeps: Counter for a wait of n updates, Calls for
+// a pattern step that ends on its n-th call.
+struct StepClock {
+  int Counter = 0, Calls = 0;
+  bool Wait(int n) {
+    if (Counter == n) {
+      Counter = 0;
+      return true;
+    }
+    Counter++;
+    return false;
+  }
+  bool Until(int n) {
+    if (++Calls < n) return false;
+    Calls = 0;
+    return true;
+  }
+};
+
 // Position within 1e-9; a message names what differs.
 inline bool SamePoint(const char* what, double x, double y, double wantX, double wantY) {
   if (std::fabs(x - wantX) <= 1e-9 && std::fabs(y - wantY) <= 1e-9) return true;

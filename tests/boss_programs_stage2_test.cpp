@@ -19,26 +19,11 @@ class Stage2Programs : public BossTest {};
 // ---- the mid-boss ------------------------------------------------------------
 
 // The mid-boss's program, one update at a time.
-struct MidbossModel {
+struct MidbossModel : StepClock {
   double X = 660, Y = 90, VelX = 0, VelY = 0, Turret = 0;
-  int Phase = 0, Step = 0, Counter = 0, Mode = 0, Side = 0, Lap = 0;
-  int Calls = 0;   // calls of the running pattern
+  int Phase = 0, Step = 0, Mode = 0, Side = 0, Lap = 0;
   double Scroll = 0;
 
-  bool Wait(int n) {
-    if (Counter == n) {
-      Counter = 0;
-      return true;
-    }
-    Counter++;
-    return false;
-  }
-  // A pattern step that ends on its n-th call.
-  bool Until(int n) {
-    if (++Calls < n) return false;
-    Calls = 0;
-    return true;
-  }
   void Update() {
     if (Phase == 0) {
       Turret = TurnTurret(Turret, AimFrom(X, Y));
@@ -163,19 +148,22 @@ TEST_F(Stage2Programs, MidbossEntryStepsSideLapsAndLeave) {
 
 // ---- the boss -----------------------------------------------------------------
 
-struct BossModel {
+struct BossModel : StepClock {
   double X = 320, Y = 640, VelX = 0, VelY = 0;
   double Turret[3] = {90, 0, 0};
   double AnchorX[3] = {0, 0, 0}, AnchorY[3] = {0, 0, 0};
-  int Phase = 0, Step = 0, Seq = 0, Counter = 0, Mode = 0, T = 0;
+  int Phase = 0, Step = 0, Seq = 0, Mode = 0, T = 0;
 
-  bool Wait(int n) {
-    if (Counter == n) {
+  // Once `n` updates have passed and it is still: home (move 20), then
+  // step `next`.
+  void HomeAfter(int n, int next) {
+    if (Counter >= n && Mode == 0) {
+      Mode = 20;
       Counter = 0;
-      return true;
+      Step = next;
+    } else {
+      Counter++;
     }
-    Counter++;
-    return false;
   }
   void Entry() {
     if (Step == 0) {
@@ -319,15 +307,7 @@ TEST_F(Stage2Programs, BossBreakAndPhase3Program) {
     }
     if (m.Phase == 3) {
       const int before = m.Step;
-      if (m.Step == 0) {
-        if (m.Counter >= 90 && m.Mode == 0) {
-          m.Mode = 20;
-          m.Counter = 0;
-          m.Step = 10;
-        } else {
-          m.Counter++;
-        }
-      }
+      if (m.Step == 0) m.HomeAfter(90, 10);
       // Pattern 5 for 600 frames.
       if (m.Step == 10) {
         if (m.Counter == 600) {
@@ -338,15 +318,7 @@ TEST_F(Stage2Programs, BossBreakAndPhase3Program) {
           m.Counter++;
         }
       }
-      if (m.Step == 15) {
-        if (m.Counter >= 120 && m.Mode == 0) {
-          m.Mode = 20;
-          m.Counter = 0;
-          m.Step = 20;
-        } else {
-          m.Counter++;
-        }
-      }
+      if (m.Step == 15) m.HomeAfter(120, 20);
       // Pattern 6's third charged volley on its 481st call.
       if (m.Step == 20 && ++p6Calls == 481) {
         m.Counter = 0;

@@ -157,6 +157,21 @@ struct BossModel {
       Mode = 0;
     }
   }
+  // Down at `speed` from mode `start`, slowing by 0.15 a frame to a stop.
+  void Dive(int start, double speed) {
+    if (Mode == start) {
+      VelY = speed;
+      Mode = start + 1;
+    }
+    if (Mode == start + 1) {
+      if (VelY > 0) {
+        VelY -= 0.15;
+      } else {
+        VelY = 0;
+        Mode = 0;
+      }
+    }
+  }
   void Move() {
     if (Mode == 0) {
       T = 0;
@@ -181,32 +196,10 @@ struct BossModel {
         Mode = 0;
       }
     }
-    if (Mode == 50) {
-      VelY = 6;
-      Mode = 51;
-    }
-    if (Mode == 51) {
-      if (VelY > 0) {
-        VelY -= 0.15;
-      } else {
-        VelY = 0;
-        Mode = 0;
-      }
-    }
+    Dive(50, 6);
     if (Mode == 60) ToSide(440);
     if (Mode == 70) ToSide(200);
-    if (Mode == 100) {
-      VelY = 8;
-      Mode = 101;
-    }
-    if (Mode == 101) {
-      if (VelY > 0) {
-        VelY -= 0.15;
-      } else {
-        VelY = 0;
-        Mode = 0;
-      }
-    }
+    Dive(100, 8);
     X += VelX;
     Y += VelY;
   }
@@ -214,21 +207,8 @@ struct BossModel {
 
 // The phase-1 program; the patterns' stated call counts end their steps
 // (pattern 1's second lap on call 401, pattern 2's third on call 951).
-struct Phase1Model {
-  int Step = 0, Counter = 0, Calls = 0;
-  bool Wait(int n) {
-    if (Counter == n) {
-      Counter = 0;
-      return true;
-    }
-    Counter++;
-    return false;
-  }
-  bool Until(int n) {
-    if (++Calls < n) return false;
-    Calls = 0;
-    return true;
-  }
+struct Phase1Model : StepClock {
+  int Step = 0;
   void Update(BossModel& m) {
     if (Step == 0 && Wait(100)) Step = 10;
     if (Step == 10 && Until(401)) {

@@ -32,9 +32,7 @@ double GunAim(int k) { return AimFrom(GX[k], GY[k]); }
 // frames, a level up every ten volleys; the sweeping stream every 5 frames
 // after 100, 40 shots a side; the aimed spread every 120 frames after 200.
 TEST_F(ExtraBossCycles, Pattern1WholeStep) {
-  for (int m = 0; m < 4; m++) {
-    SCOPED_TRACE(m);
-    DifficultyMode = m;
+  InEveryMode([&](int m) {
     Enemy* e = ExtraBossHost();
     int f = 0, v = 0, k = 0, s = 0, h = 0, u = 0, q = 0;
     RunCycle(
@@ -68,7 +66,7 @@ TEST_F(ExtraBossCycles, Pattern1WholeStep) {
         });
     EXPECT_EQ(k, 6);
     ClearEnemy(e);
-  }
+  });
 }
 
 // Pattern 2 over three cycles: fifteen rings every 5 frames (the first with
