@@ -1,6 +1,7 @@
 // The stage-4 boss: entry timing, the heading turn, pattern completion calls
 // and bullet counts, the breaks and the death.
 #include "boss_fixture.h"
+#include "boss_host_support.h"
 #include "bosses/stage4_boss.h"
 #include "core/game_state.h"
 #include "core/player.h"
@@ -12,15 +13,6 @@ using namespace boss_test;
 class Stage4Boss : public BossTest {
  protected:
   Enemy* SpawnBoss() { return Spawn(230, 180, -120); }
-  Enemy* PatternHost() {
-    Enemy* e = SpawnBoss();
-    e->PosY = 90;
-    e->Facing = 90;
-    e->Phase = 1;
-    Stage4BossPlaceAnchors(e);
-    Stage4BossPlaceMuzzles(e);
-    return e;
-  }
   static void ClearBullets() { EnemyBulletList.ForEachAlive([](EnemyBullet& b) { b.Alive = 0; }); }
 };
 
@@ -69,7 +61,7 @@ TEST_F(Stage4Boss, PhaseOnePatternsCompleteOnTheirCalls) {
   for (int mode = 0; mode <= 3; mode++) {
     DifficultyMode = mode;
     for (const Row& row : rows) {
-      Enemy* e = PatternHost();
+      Enemy* e = Stage4BossHost();
       int calls = 0;
       for (int call = 1; call <= 2000 && calls == 0; call++) {
         if (row.Pattern(e) == row.Done) calls = call;
@@ -80,7 +72,7 @@ TEST_F(Stage4Boss, PhaseOnePatternsCompleteOnTheirCalls) {
     }
   }
   DifficultyMode = 1;
-  Enemy* e = PatternHost();
+  Enemy* e = Stage4BossHost();
   int calls = 0;
   for (int call = 1; call <= 300 && calls == 0; call++) {
     if (Stage4BossPattern8(e) == 100) calls = call;
@@ -101,7 +93,7 @@ TEST_F(Stage4Boss, BurstsFireTheirStatedBulletCounts) {
   };
   for (const Row& row : rows) {
     DifficultyMode = row.Mode;
-    Enemy* e = PatternHost();
+    Enemy* e = Stage4BossHost();
     ClearBullets();
     row.Pattern(e);
     EXPECT_EQ(CountBullets(), row.Bullets) << row.Mode;
@@ -109,7 +101,7 @@ TEST_F(Stage4Boss, BurstsFireTheirStatedBulletCounts) {
   }
   // Pattern 1's first HELL volley: 76 centre and 72 side bullets.
   DifficultyMode = 2;
-  Enemy* e = PatternHost();
+  Enemy* e = Stage4BossHost();
   ClearBullets();
   Stage4BossPattern1(e);
   EXPECT_EQ(CountBullets(3), 76);
@@ -118,7 +110,7 @@ TEST_F(Stage4Boss, BurstsFireTheirStatedBulletCounts) {
 
 TEST_F(Stage4Boss, Pattern3DrawsEveryFrameUntilTheSpinStarts) {
   DifficultyMode = 1;
-  Enemy* e = PatternHost();
+  Enemy* e = Stage4BossHost();
   RandomState start;
   GetRandomState(&start);
   // 20 fans at P = 8 take 153 frames; every one of them draws.

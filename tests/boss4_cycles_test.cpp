@@ -27,10 +27,6 @@ class Stage4Cycles : public BossTest {
   }
 };
 
-bool Heaven(int m) { return m == 0; }
-bool Hell(int m) { return m == 2; }
-bool HeavenOrAccel(int m) { return m == 0 || m == 3; }
-
 // ---- the mid-boss ------------------------------------------------------------
 
 struct Muzzles {
@@ -225,17 +221,6 @@ TEST_F(Stage4Cycles, MidbossPattern4UnitPairsAndBodyFans) {
 
 // ---- the boss ----------------------------------------------------------------
 
-// At (320, 90) heading down in phase 1, its points placed.
-Enemy* BossHost() {
-  Enemy* e = Spawn(230, 180, -120);
-  e->PosY = 90;
-  e->Facing = 90;
-  e->Phase = 1;
-  Stage4BossPlaceAnchors(e);
-  Stage4BossPlaceMuzzles(e);
-  return e;
-}
-
 // The boss's guns for a heading: the nose 32 ahead, the wing guns 120 out at
 // heading + 55 (gun 4) and heading - 55 (gun 5); muzzles 1 and 2 are never
 // placed and stay at the screen's corner.
@@ -257,7 +242,7 @@ struct Guns {
 // gun 5 in turn, 10 ring ticks of 9 frames to a series. Done on call 748.
 TEST_F(Stage4Cycles, BossPattern1NoseVolleysAndRingSeries) {
   InEveryMode([&](int m) {
-    Enemy* e = BossHost();
+    Enemy* e = Stage4BossHost();
     const Guns g(e, 90);
     int t = 0, v = 0, s = 0, n = 0, c = 0, done = 0;
     double r = 0;
@@ -312,7 +297,7 @@ TEST_F(Stage4Cycles, BossPattern1NoseVolleysAndRingSeries) {
 // spread w = 4 (45 - c) closing; HELL's random shots first. Done on call 239.
 TEST_F(Stage4Cycles, BossPattern2WingStreams) {
   InEveryMode([&](int m) {
-    Enemy* e = BossHost();
+    Enemy* e = Stage4BossHost();
     const Guns g(e, 90);
     int t = 0, s = 0, c = 0, r = 0;
     double a[6] = {};
@@ -367,7 +352,7 @@ TEST_F(Stage4Cycles, BossPattern2WingStreams) {
 // from frame 245 rings from the nose, (7 - m) 5 ticks to a cycle.
 TEST_F(Stage4Cycles, BossPattern3SpinAndRings) {
   InEveryMode([&](int m) {
-    Enemy* e = BossHost();
+    Enemy* e = Stage4BossHost();
     double facing = 90;
     int t = 0, t2 = 0, k = 0, d = 0, fans = 0, q = 0, rings = 0;
     RunCycle(
@@ -428,7 +413,7 @@ TEST_F(Stage4Cycles, BossPattern4GroupsAndRings) {
       DifficultyMode = m;
       PlayerY = shipY;
       PlayerAimY = shipY - 4;
-      Enemy* e = BossHost();
+      Enemy* e = Stage4BossHost();
       const Guns g(e, 90);
       int t = 0, t2 = 0, s = 0, grp = 0, q = 0;
       RunCycle(
@@ -488,7 +473,7 @@ TEST_F(Stage4Cycles, BossPattern5PodsAndHeading) {
     for (int m = 0; m < 4; m++) {
       SCOPED_TRACE(testing::Message() << "mode " << m << ", heading state " << heading);
       DifficultyMode = m;
-      Enemy* e = BossHost();
+      Enemy* e = Stage4BossHost();
       e->Phase = 3;
       e->Facing = 70;
       Stage4BossPlaceAnchors(e);
@@ -551,7 +536,7 @@ TEST_F(Stage4Cycles, BossPattern5PodsAndHeading) {
 // every 15 frames (HEAVEN, three points) or 5 (five points; HELL fans of 3).
 TEST_F(Stage4Cycles, BossPattern7RunWalls) {
   InEveryMode([&](int m) {
-    Enemy* e = BossHost();
+    Enemy* e = Stage4BossHost();
     e->Phase = 5;
     e->Facing = 15;
     e->PosX = 250;
@@ -582,7 +567,7 @@ TEST_F(Stage4Cycles, BossPattern7RunWalls) {
 // three widths closing from 210 degrees by 2 a tick. Done on call 291.
 TEST_F(Stage4Cycles, BossPattern8FansAndClosingPairs) {
   InEveryMode([&](int m) {
-    Enemy* e = BossHost();
+    Enemy* e = Stage4BossHost();
     const Guns g(e, 90);
     int t = 0, n = 0, t2 = 0, r = 0, done = 0;
     RunCycle(

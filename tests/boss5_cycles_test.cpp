@@ -24,11 +24,6 @@ class Stage5Cycles : public BossTest {
   }
 };
 
-bool Heaven(int m) { return m == 0; }
-bool Hell(int m) { return m == 2; }
-bool Accel(int m) { return m == 3; }
-bool HeavenOrAccel(int m) { return m == 0 || m == 3; }
-
 // ---- the mid-boss --------------------------------------------------------------
 
 // Still at (320, 36) with the given lengths, its chains left to settle.

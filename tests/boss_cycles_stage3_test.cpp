@@ -17,11 +17,6 @@ using namespace boss_cycle;
 
 class Stage3Cycles : public BossTest {};
 
-bool Heaven(int mode) { return mode == 0; }
-bool Original(int mode) { return mode == 1; }
-bool Hell(int mode) { return mode == 2; }
-bool HeavenOrAccel(int mode) { return mode == 0 || mode == 3; }
-
 template <class P>
 auto Call(P p) {
   return [p](Enemy* e) { p(e); };

@@ -24,9 +24,6 @@ class BossFirstVolleys : public BossTest {
   }
 };
 
-bool Hell(int mode) { return mode == 2; }
-bool HeavenOrAccel(int mode) { return mode == 0 || mode == 3; }
-
 auto Call(int (*p)(Enemy*)) {
   return [p](Enemy* e) { p(e); };
 }

@@ -23,9 +23,6 @@ class PatternBranches : public BossTest {
   }
 };
 
-bool Hell(int mode) { return mode == 2; }
-bool HeavenOrAccel(int mode) { return mode == 0 || mode == 3; }
-
 template <class P>
 auto Call(P p) {
   return [p](Enemy* e) { p(e); };

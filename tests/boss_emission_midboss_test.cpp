@@ -18,8 +18,6 @@ using namespace boss_emission;
 
 class MidbossFirstVolleys : public BossTest {};
 
-bool Hell(int mode) { return mode == 2; }
-
 // ---- stage 1 ---------------------------------------------------------------
 
 TEST_F(MidbossFirstVolleys, Stage1) {

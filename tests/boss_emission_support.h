@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "boss_angle_support.h"
+#include "boss_rules_support.h"
 #include "boss_fixture.h"
 #include "boss_host_support.h"
 
@@ -34,14 +34,19 @@ struct Volley {
   RandomState Before;   // the generator at the start of the frame
 };
 
-using boss_angle::SinglePi;
-using boss_angle::DegRad;
-using boss_angle::Sin;
-using boss_angle::Cos;
-using boss_angle::AimFrom;
-using boss_angle::SameDirection;
-using boss_angle::Draw;
-using boss_angle::Spread;
+using boss_rules::Heaven;
+using boss_rules::Original;
+using boss_rules::Hell;
+using boss_rules::Accel;
+using boss_rules::HeavenOrAccel;
+using boss_rules::SinglePi;
+using boss_rules::DegRad;
+using boss_rules::Sin;
+using boss_rules::Cos;
+using boss_rules::AimFrom;
+using boss_rules::SameDirection;
+using boss_rules::Draw;
+using boss_rules::Spread;
 // Degrees from muzzle `muzzle` of e to the player's aim point.
 inline double AimFrom(const Enemy* e, int muzzle) {
   return AimFrom(e->MuzzleX[muzzle], e->MuzzleY[muzzle]);

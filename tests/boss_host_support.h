@@ -4,11 +4,13 @@
 #pragma once
 
 #include "boss_fixture.h"
+#include "bosses/boss_operations.h"
 #include "core/enemy_patterns.h"
 #include "bosses/extra_boss.h"
 #include "bosses/stage1_boss.h"
 #include "bosses/stage2_boss.h"
 #include "bosses/stage3_boss.h"
+#include "bosses/stage4_boss.h"
 #include "bosses/stage5_boss.h"
 #include "bosses/stage5_midboss.h"
 
@@ -104,6 +106,17 @@ inline Enemy* Stage3BossMoving(int moveMode) {
   return e;
 }
 inline Enemy* Stage3BossHost() { return Stage3BossMoving(Stage3BossToRight); }
+
+// At (320, 90) heading down in phase 1, its points placed.
+inline Enemy* Stage4BossHost() {
+  Enemy* e = Spawn(230, 180, -120);
+  e->PosY = 90;
+  e->Facing = 90;
+  e->Phase = 1;
+  Stage4BossPlaceAnchors(e);
+  Stage4BossPlaceMuzzles(e);
+  return e;
+}
 
 // At rest at (320, 180), points placed.
 inline Enemy* Stage5BossHost() {

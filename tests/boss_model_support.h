@@ -14,22 +14,27 @@
 #include <string>
 #include <vector>
 
-#include "boss_angle_support.h"
+#include "boss_rules_support.h"
 #include "boss_fixture.h"
 
 namespace boss_model {
 
-using boss_angle::SinglePi;
-using boss_angle::DegRad;
-using boss_angle::Sin;
-using boss_angle::Cos;
-using boss_angle::AimFrom;
-using boss_angle::Direction;
-using boss_angle::SameDirection;
-using boss_angle::Draw;
-using boss_angle::Spread;
-using boss_angle::MoveToward;
-using boss_angle::TurnToward;
+using boss_rules::Heaven;
+using boss_rules::Original;
+using boss_rules::Hell;
+using boss_rules::Accel;
+using boss_rules::HeavenOrAccel;
+using boss_rules::SinglePi;
+using boss_rules::DegRad;
+using boss_rules::Sin;
+using boss_rules::Cos;
+using boss_rules::AimFrom;
+using boss_rules::Direction;
+using boss_rules::SameDirection;
+using boss_rules::Draw;
+using boss_rules::Spread;
+using boss_rules::MoveToward;
+using boss_rules::TurnToward;
 
 struct Bullet {
   int Type;

@@ -11,18 +11,18 @@
 #include <utility>
 #include <vector>
 
-#include "boss_angle_support.h"
+#include "boss_rules_support.h"
 #include "boss_fixture.h"
 
 namespace boss_program {
 
-using boss_angle::SinglePi;
-using boss_angle::DegRad;
-using boss_angle::Sin;
-using boss_angle::Cos;
-using boss_angle::AimFrom;
-using boss_angle::MoveToward;
-using boss_angle::TurnToward;
+using boss_rules::SinglePi;
+using boss_rules::DegRad;
+using boss_rules::Sin;
+using boss_rules::Cos;
+using boss_rules::AimFrom;
+using boss_rules::MoveToward;
+using boss_rules::TurnToward;
 
 // From update First on the program is in Step.
 struct Mark {

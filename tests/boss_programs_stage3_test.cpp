@@ -157,6 +157,17 @@ struct BossModel {
       Mode = 0;
     }
   }
+  // The entry: the dive (move 100) from the first update, the sway (10)
+  // once it ends; true on that update.
+  bool Enter(int update) {
+    if (update == 1) {
+      Mode = 100;
+    } else if (Mode == 0) {
+      Mode = 10;
+      return true;
+    }
+    return false;
+  }
   // Down at `speed` from mode `start`, slowing by 0.15 a frame to a stop.
   void Dive(int start, double speed) {
     if (Mode == start) {
@@ -275,14 +286,9 @@ TEST_F(Stage3Programs, BossEntryAndPhase1ProgramRoundToItsSecondLap) {
     SCOPED_TRACE(testing::Message() << "update " << update);
     UpdateEnemies();
     ClearEnemyBullets();
-    if (phase == 0) {
-      if (update == 1) {
-        m.Mode = 100;
-      } else if (m.Mode == 0) {
-        m.Mode = 10;
-        phase = 1;
-        phase1From = update;
-      }
+    if (phase == 0 && m.Enter(update)) {
+      phase = 1;
+      phase1From = update;
     }
     if (phase == 1) p.Update(m);
     m.Move();
@@ -365,14 +371,7 @@ TEST_F(Stage3Programs, BossBreakAndPhase3Cycle) {
     drawsBefore = 0;
     UpdateEnemies();
     ClearEnemyBullets();
-    if (phase == 0) {
-      if (update == 1) {
-        m.Mode = 100;
-      } else if (m.Mode == 0) {
-        m.Mode = 10;
-        phase = 1;
-      }
-    }
+    if (phase == 0 && m.Enter(update)) phase = 1;
     if (phase == 1) p.Update(m);
     if (phase == 2) {
       if (sub == 0) {

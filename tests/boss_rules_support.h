@@ -1,7 +1,7 @@
-// The small angle and motion rules the boss models share: degrees to radians
-// with the single-precision factor, the aim and direction in degrees, the
-// draws in their stated order, the move toward a point and the whole-degree
-// heading turn.
+// The small rules the boss models share: the difficulty modes, degrees to
+// radians with the single-precision factor, the aim and direction in
+// degrees, the draws in their stated order, the move toward a point and the
+// whole-degree heading turn.
 #pragma once
 
 #include <algorithm>
@@ -10,7 +10,13 @@
 #include "core/player.h"
 #include "platform/platform.h"
 
-namespace boss_angle {
+namespace boss_rules {
+
+inline bool Heaven(int mode) { return mode == 0; }
+inline bool Original(int mode) { return mode == 1; }
+inline bool Hell(int mode) { return mode == 2; }
+inline bool Accel(int mode) { return mode == 3; }
+inline bool HeavenOrAccel(int mode) { return mode == 0 || mode == 3; }
 
 constexpr double SinglePi = 3.1415927410125732;
 constexpr double DegRad = 0.01745329238474369;
@@ -71,4 +77,4 @@ inline double TurnToward(double facing, double target, double s) {
   return std::trunc(r);
 }
 
-}  // namespace boss_angle
+}  // namespace boss_rules
