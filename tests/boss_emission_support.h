@@ -34,19 +34,8 @@ struct Volley {
   RandomState Before;   // the generator at the start of the frame
 };
 
-using boss_rules::Heaven;
-using boss_rules::Original;
-using boss_rules::Hell;
-using boss_rules::Accel;
-using boss_rules::HeavenOrAccel;
-using boss_rules::SinglePi;
-using boss_rules::DegRad;
-using boss_rules::Sin;
-using boss_rules::Cos;
-using boss_rules::AimFrom;
-using boss_rules::SameDirection;
-using boss_rules::Draw;
-using boss_rules::Spread;
+using namespace boss_rules;
+using boss_rules::AimFrom;   // overloaded below
 // Degrees from muzzle `muzzle` of e to the player's aim point.
 inline double AimFrom(const Enemy* e, int muzzle) {
   return AimFrom(e->MuzzleX[muzzle], e->MuzzleY[muzzle]);

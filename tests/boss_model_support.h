@@ -19,22 +19,7 @@
 
 namespace boss_model {
 
-using boss_rules::Heaven;
-using boss_rules::Original;
-using boss_rules::Hell;
-using boss_rules::Accel;
-using boss_rules::HeavenOrAccel;
-using boss_rules::SinglePi;
-using boss_rules::DegRad;
-using boss_rules::Sin;
-using boss_rules::Cos;
-using boss_rules::AimFrom;
-using boss_rules::Direction;
-using boss_rules::SameDirection;
-using boss_rules::Draw;
-using boss_rules::Spread;
-using boss_rules::MoveToward;
-using boss_rules::TurnToward;
+using namespace boss_rules;
 
 struct Bullet {
   int Type;

@@ -16,13 +16,7 @@
 
 namespace boss_program {
 
-using boss_rules::SinglePi;
-using boss_rules::DegRad;
-using boss_rules::Sin;
-using boss_rules::Cos;
-using boss_rules::AimFrom;
-using boss_rules::MoveToward;
-using boss_rules::TurnToward;
+using namespace boss_rules;
 
 // From update First on the program is in Step.
 struct Mark {
