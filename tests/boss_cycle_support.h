@@ -62,48 +62,14 @@ inline std::function<int(int)> CallsByMode(int heaven, int original, int hell, i
 
 // The volley made equals the one wanted as a multiset of (type, direction,
 // speed, start point); false after the first few differences.
-inline bool SameVolley(const Shots& made, const Shots& want) {
-  bool ok = made.size() == want.size();
-  if (!ok) ADD_FAILURE() << "bullet count " << made.size() << ", wanted " << want.size();
-  std::vector<bool> used(made.size(), false);
-  int misses = 0;
-  for (const Shot& w : want) {
-    bool found = false;
-    for (size_t i = 0; i < made.size() && !found; i++) {
-      const Shot& m = made[i];
-      if (used[i] || m.Type != w.Type || !SameDirection(m.Angle, w.Angle)) continue;
-      if (std::fabs(m.Speed - w.Speed) > 1e-9) continue;
-      if (std::fabs(m.X - w.X) > 1e-6 || std::fabs(m.Y - w.Y) > 1e-6) continue;
-      used[i] = found = true;
-    }
-    if (!found) {
-      ok = false;
-      if (misses++ < 4) {
-        ADD_FAILURE() << "missing " << Describe(w) << " from (" << w.X << ", " << w.Y << ")";
-      }
-    }
-  }
-  for (size_t i = 0; i < made.size(); i++) {
-    if (!used[i]) {
-      ok = false;
-      if (misses++ < 8) {
-        ADD_FAILURE() << "unexpected " << Describe(made[i]) << " from (" << made[i].X << ", "
-                      << made[i].Y << ")";
-      }
-    }
-  }
-  return ok;
-}
+inline bool SameVolley(const Shots& made, const Shots& want) { return MatchShots(made, want, true); }
 
 // The bullets and drones one call of `step` made.
 inline Shots StepAndCollect(const std::function<void()>& step) {
   ClearEnemyBullets();
   const unsigned lastSerial = EnemySerialCounter;
   step();
-  Shots made;
-  EnemyBulletList.ForEachAlive([&](EnemyBullet& b) {
-    made.push_back({b.Type, b.Angle, b.Speed, b.PosX, b.PosY});
-  });
+  Shots made = NewShots();
   EnemyList.ForEachAlive([&](Enemy& d) {
     if (d.Kind == 221 && d.Serial > lastSerial) {
       made.push_back({DroneLaunch, d.Param2, d.Param1, d.PosX, d.PosY});

@@ -80,6 +80,15 @@ inline std::function<bool(const Shot&)> FromPoint(int type, std::vector<std::pai
   };
 }
 
+// The live enemy bullets, in list order.
+inline Shots NewShots() {
+  Shots out;
+  EnemyBulletList.ForEachAlive([&](EnemyBullet& b) {
+    out.push_back({b.Type, b.Angle, b.Speed, b.PosX, b.PosY});
+  });
+  return out;
+}
+
 // Runs `step` once per frame (frame 0 first) for at most `frames` frames and
 // keeps, per frame, the new bullets that pass `keep`; stops after `wanted`
 // frames that made any.
@@ -92,10 +101,9 @@ std::vector<Volley> Volleys(Step step, int frames, Keep keep, int wanted) {
     v.Frame = f;
     GetRandomState(&v.Before);
     step();
-    EnemyBulletList.ForEachAlive([&](EnemyBullet& b) {
-      const Shot s{b.Type, b.Angle, b.Speed, b.PosX, b.PosY};
+    for (const Shot& s : NewShots()) {
       if (keep(s)) v.Made.push_back(s);
-    });
+    }
     if (!v.Made.empty()) out.push_back(v);
   }
   ClearEnemyBullets();
@@ -108,24 +116,47 @@ inline std::string Describe(const Shot& s) {
   return o.str();
 }
 
-// The volley equals `expected` as a multiset of (type, direction, speed).
-inline void ExpectShots(const Shots& made, const Shots& expected) {
-  EXPECT_EQ(made.size(), expected.size()) << "bullet count";
+inline std::string DescribeAt(const Shot& s, bool points) {
+  if (!points) return Describe(s);
+  std::ostringstream o;
+  o << Describe(s) << " from (" << s.X << ", " << s.Y << ")";
+  return o.str();
+}
+
+// The volley made equals the one wanted as a multiset of (type, direction,
+// speed), and of start point too with `points`; the first few differences
+// are reported.
+inline bool MatchShots(const Shots& made, const Shots& want, bool points) {
+  bool ok = made.size() == want.size();
+  if (!ok) ADD_FAILURE() << "bullet count " << made.size() << ", wanted " << want.size();
   std::vector<bool> used(made.size(), false);
   int misses = 0;
-  for (const Shot& want : expected) {
+  for (const Shot& w : want) {
     bool found = false;
     for (size_t i = 0; i < made.size() && !found; i++) {
-      if (used[i] || made[i].Type != want.Type) continue;
-      if (!SameDirection(made[i].Angle, want.Angle)) continue;
-      if (std::fabs(made[i].Speed - want.Speed) > 1e-9) continue;
+      const Shot& m = made[i];
+      if (used[i] || m.Type != w.Type || !SameDirection(m.Angle, w.Angle)) continue;
+      if (std::fabs(m.Speed - w.Speed) > 1e-9) continue;
+      if (points && (std::fabs(m.X - w.X) > 1e-6 || std::fabs(m.Y - w.Y) > 1e-6)) continue;
       used[i] = found = true;
     }
-    if (!found && misses++ < 4) ADD_FAILURE() << "missing " << Describe(want);
+    if (!found) {
+      ok = false;
+      if (misses++ < 4) ADD_FAILURE() << "missing " << DescribeAt(w, points);
+    }
   }
   for (size_t i = 0; i < made.size(); i++) {
-    if (!used[i] && misses++ < 8) ADD_FAILURE() << "unexpected " << Describe(made[i]);
+    if (!used[i]) {
+      ok = false;
+      if (misses++ < 8) ADD_FAILURE() << "unexpected " << DescribeAt(made[i], points);
+    }
   }
+  return ok;
+}
+
+// The volley equals `expected` as a multiset of (type, direction, speed).
+inline void ExpectShots(const Shots& made, const Shots& expected) {
+  MatchShots(made, expected, false);
 }
 
 // One table row: how to set up and drive the pattern, which bullets it is
