@@ -168,3 +168,5 @@ void DrawStage1MidbossPart(Enemy* e) {
   const int s = PartSlot(e);
   if (s >= 0) DrawEnemySprite(ImageOf(Pictures[s]), e->TintState, e->PosX, e->PosY, 1.0, 0.0, 255);
 }
+
+void DrawStage1Midboss(Enemy* e) { DrawTinted(e, ImageOf(PicEmy100), e->PosX, e->PosY); }

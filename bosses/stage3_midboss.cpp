@@ -272,3 +272,10 @@ void LayoutStage3MidbossPodHitRects(Enemy* e) {
   e->HitTop[0] = e->PosY - row.HalfH;
   e->HitBottom[0] = e->PosY + row.HalfH;
 }
+
+void DrawStage3MidbossPod(Enemy* e) {
+  const double p = e->Param1;
+  if (p == 1 || p == 2) DrawTinted(e, ImageOf(PicEmy121_2), e->PosX, e->PosY, 0.6);
+  else if (p == 3 || p == 4) DrawTinted(e, ImageOf(PicEmy121_1), e->PosX, e->PosY, 1.0);
+  else DrawTinted(e, ImageOf(PicEmy121_3), e->PosX, e->PosY, 0.75);
+}

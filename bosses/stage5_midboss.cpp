@@ -1,6 +1,6 @@
 // The stage-5 mid-boss (kind 140): its frame, points, chains, program,
 // movement, death and hit rectangles. Its patterns are in
-// stage5_midboss_patterns.cpp; the enemy drawing draws it from the points.
+// stage5_midboss_patterns.cpp. It is drawn from the points.
 #include "bosses/stage5_midboss.h"
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
+#include "core/enemy_draw.h"
 #include "core/game_state.h"
 #include "core/item.h"
 #include "core/panel.h"
@@ -297,4 +298,19 @@ void LayoutStage5MidbossHitRects(Enemy* e) {
     LayHitRect(e, 16 + k, e->Part2X[k], e->Part2Y[k] + 4, 20);
   }
   for (int k = 1; k <= 6; k++) LayHitRect(e, 23 + k, e->Part3X[k], e->Part3Y[k] + 4, 20);
+}
+
+void DrawStage5Midboss(Enemy* e) {
+  const int link = ImageOf(PicEmy140_link);
+  for (int i = 0; i < 8; i++) {
+    DrawTinted(e, link, e->PartX[i], e->PartY[i]);
+    DrawTinted(e, link, e->Part2X[i], e->Part2Y[i]);
+    DrawTinted(e, link, e->Part3X[i], e->Part3Y[i]);
+  }
+  DrawTinted(e, ImageOf(PicEmy140_2), e->AnchorX[1], e->AnchorY[1]);
+  DrawTinted(e, ImageOf(PicEmy140_2), e->AnchorX[2], e->AnchorY[2]);
+  DrawTinted(e, ImageOf(PicEmy140_1), e->AnchorX[0], e->AnchorY[0]);
+  DrawTinted(e, ImageOf(PicEmy140), e->PosX, e->PosY - 24);
+  DrawTinted(e, ImageOf(PicEmy140_3), e->AnchorX[3], e->AnchorY[3]);
+  DrawTinted(e, ImageOf(PicEmy140_4), e->AnchorX[4], e->AnchorY[4]);
 }
