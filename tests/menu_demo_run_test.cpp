@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "core/game_top.h"
+#include "game/game_top.h"
 #include "menus/screens.h"
 #include "tests/records_fixture.h"
 

@@ -21,7 +21,6 @@
 #include "archive/file_access.h"
 #include "core/game_scene.h"
 #include "core/game_state.h"
-#include "core/game_top.h"
 #include "core/player.h"
 #include "core/resources.h"
 #include "core/stage_state.h"
@@ -29,6 +28,8 @@
 #include "core/config_file.h"
 #include "core/progress_file.h"
 #include "core/score_file.h"
+#include "core/screen_frame.h"
+#include "game/game_top.h"
 #include "platform/platform.h"
 
 namespace segment_run {
