@@ -1,16 +1,13 @@
 // Enemy drawing: the shared sprite primitives with their tints, the small
-// life gauge, and DrawEnemy's dispatch by kind.
+// life gauge, and DrawEnemy, which draws by the kind's row.
 #include "core/enemy_draw.h"
 
-#include <cmath>
 #include <cstdint>
 
-#include "bosses/boss_operations.h"
 #include "core/angles.h"
-#include "core/object_lists.h"
+#include "core/enemy_kind_table.h"
 #include "core/resources.h"
 #include "platform/platform.h"
-#include "stages/enemy_kinds.h"
 
 namespace {
 
@@ -79,71 +76,8 @@ void DrawEnemyLifeGauge(Enemy* e) {
 }
 
 void DrawEnemy(Enemy* e) {
-  switch (e->Kind) {
-    // Regular kinds and special objects: each kind's case comes with the kind.
-    case 0: DrawEnemyKind0(e); break;
-    case 1: case 7: DrawSmallFighter(e); break;
-    case 2: DrawTripleGunship(e); break;
-    case 3: DrawSwivelTurret(e); break;
-    case 4: DrawEnemyKind4(e); break;
-    case 5: DrawEnemyKind5(e); break;
-    case 6: DrawEnemyKind6(e); break;
-    case 8: DrawTurretUnit(e); break;
-    case 9: case 22: DrawEnemyKind9(e); break;   // the stage-1 large-aircraft pictures
-    case 10: DrawEnemyKind10(e); break;
-    case 11: DrawEnemyKind11(e); break;
-    case 12: DrawEnemyKind12(e); break;
-    case 13: DrawEnemyKind13(e); break;
-    case 14: DrawEnemyKind14(e); break;
-    case 15: DrawEnemyKind15(e); break;
-    case 16: DrawEnemyKind16(e); break;
-    case 17: DrawEnemyKind17(e); break;
-    case 18: DrawEnemyKind18(e); break;
-    case 19: DrawEnemyKind19(e); break;
-    case 21: DrawEnemyKind21(e); break;
-    case 24: DrawEnemyKind24(e); break;
-    case 23: DrawEnemyKind23(e); break;
-    case 25: DrawEnemyKind25(e); break;
-    case 26: DrawEnemyKind26(e); break;
-    case 27: DrawEnemyKind27(e); break;
-    case 28: DrawEnemyKind28(e); break;
-    case 29: DrawEnemyKind29(e); break;
-    case 30: DrawEnemyKind30(e); break;
-    case 31: DrawEnemyKind31(e); break;
-    case 32: DrawEnemyKind32(e); break;
-    case 33: DrawEnemyKind33(e); break;
-    case 34: DrawEnemyKind34(e); break;
-    case 310: case 311: DrawGroundMark(e); break;
-    case 312: DrawGroundWreck(e); break;
-    case 320: DrawBoxObject(e); break;
-    case 410: DrawEndingRiser(e); break;
-    case 420: DrawEndingShip(e); break;
-    case 430: DrawBackdropObject(e); break;
-
-    // Mid-bosses and bosses.
-    case 100: DrawStage1Midboss(e); break;
-    case 101: DrawStage1MidbossPart(e); break;
-    case 110: DrawStage2Midboss(e); break;
-    case 120: DrawStage3Midboss(e); break;
-    case 121: DrawStage3MidbossPod(e); break;
-    case 130: DrawStage4Midboss(e); break;
-    case 140: DrawStage5Midboss(e); break;
-    case 200: DrawStage1Boss(e); break;
-    case 201: DrawStage1BossPreform(e); break;
-    case 202: DrawStage1BossPart(e); break;
-    case 210: DrawStage2Boss(e); break;
-    case 220: DrawStage3Boss(e); break;
-    case 221: DrawStage3BossDrone(e); break;
-    case 230: DrawStage4Boss(e); break;
-    case 240: DrawStage5Boss(e); break;
-    case 241: DrawOrbRing(e); break;
-    case 250: DrawExtraBoss(e); break;
-    case 251: DrawExtraBossEmitter(e); break;
-    case 252: DrawExtraBossMine(e); break;
-    case 253: DrawExtraBossTurret(e); break;
-
-    // 20, 300, 400 and every kind without a picture: only the gauge.
-    default: break;
-  }
+  // Kinds without a picture (20, 300, 400) show only the gauge.
+  const EnemyKindRow& row = EnemyKindRowOf(e->Kind);
+  if (row.Draw != nullptr) row.Draw(e);
   DrawEnemyLifeGauge(e);
 }
