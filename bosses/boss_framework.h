@@ -80,8 +80,6 @@ void RunBossMove(Enemy* e);
 // The big explosion of breaks and deaths: 24, or 25 (mid-bosses and their
 // parts) or 26 (bosses) when KilledInBurst is set.
 int ExplosionTypeOf(const Enemy* e);
-// RandomSpread of |bound|: RandomUpTo(b) - RandomUpTo(b), 0 without drawing for 0.
-int RandomSpreadAbs(int bound);
 // A random point of the body for a death's explosions (offsets from the centre).
 void RandomExplosionPoint(const Enemy* e, double* dx, double* dy);
 // Three debris pieces flying apart from a quarter of the body.

@@ -105,11 +105,7 @@ void RunPartDeath(Enemy* e) {
   e->ShotCollisionMode = CollideNothing;
   if (slot == MidbossCentrePiece) {
     // The centre piece takes every bullet on the screen with it.
-    SweepRecord s;
-    ResetSweep(&s);
-    s.Active = 1;
-    s.Kind = 11;
-    AddSweep(&s);
+    StartSweep(SweepDeathCancel);
     DropItems(e, e->ItemCount);
     SpawnExplosionRing(e, type);
     for (int i = 0; i < 40; i++) SpawnFinalDebris(e);

@@ -266,11 +266,7 @@ void Stage2MidbossDeath(Enemy* e) {
   e->ShotCollisionMode = CollideNothing;
   const int blast = ExplosionTypeOf(e);
   if (t == 0) {
-    SweepRecord s;
-    ResetSweep(&s);
-    s.Active = 1;
-    s.Kind = 11;
-    AddSweep(&s);
+    StartSweep(SweepDeathCancel);
     Stage2MidbossPlaceItemBoxes(e);
   }
   if (t % 5 == 0 && t < DeathExplodeBelow) {

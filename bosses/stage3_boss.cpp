@@ -316,15 +316,8 @@ void Stage3BossBreakGaugeBurst(Enemy* e) {
     return;
   }
   e->BreakGauge = e->BreakGaugeCapacity;
-  SweepRecord box;
-  ResetSweep(&box);
-  box.Active = 1;
-  box.Kind = 31;
-  box.BoxX1 = e->PosX - e->Width * 0.5;
-  box.BoxX2 = e->PosX + e->Width * 0.5;
-  box.BoxY1 = e->PosY - e->Height * 0.5;
-  box.BoxY2 = e->PosY + e->Height * 0.5;
-  AddSweep(&box);
+  StartBoxSweep(e->PosX - e->Width * 0.5, e->PosX + e->Width * 0.5, e->PosY - e->Height * 0.5,
+                e->PosY + e->Height * 0.5);
   for (int k = 0; k < 5; k++) {
     SpawnEffect(23, e->MuzzleX[k], e->MuzzleY[k], 90, 0.5);
     const int dx = RandomSpreadAbs(e->Width / 2);

@@ -26,7 +26,6 @@ enum {
   CentreChainFull = 400, SideChainFull = 360, ArmSpread = 50,
   Pattern4Frames = 800, Pattern6Frames = 900,
   DeathExplodeBelow = 160, DeathEndFrame = 200,
-  EffectSpark = 19,
 };
 
 double& LeftSlide(Enemy* e) { return e->AnchorX[MidbossLeftSlide]; }
@@ -56,14 +55,7 @@ void DeathExplosion(Enemy* e) {
   const int dy = RandomSpreadAbs(e->Height / 2 - 30);
   SpawnEffect(e->ExplosionType, e->PosX + dx, e->PosY + dy, 90, 1.0);
   PlaySoundEffect(SoundExplo);
-  const int b = RandomUpTo(120);
-  for (int a = 0; a <= 240; a += 120) {
-    const int r1 = RandomUpTo(40);
-    const int r2 = RandomUpTo(30);
-    const int sy = RandomSpreadAbs(60);
-    const int sx = RandomSpreadAbs(80);
-    SpawnEffect(EffectSpark, e->PosX + sx, e->PosY + sy, a + r2 + b, r1 / 10.0 + 0.5);
-  }
+  SpawnDebrisBurst(e->PosX, e->PosY, 80, 60);
 }
 
 void DeathEnd(Enemy* e) {
@@ -75,13 +67,7 @@ void DeathEnd(Enemy* e) {
     SpawnEffect(e->ExplosionType, e->Part2X[k], e->Part2Y[k], 90, 1.0);
     SpawnEffect(e->ExplosionType, e->Part3X[k], e->Part3Y[k], 90, 1.0);
   }
-  for (int i = 0; i < 60; i++) {
-    const int r = RandomUpTo(20);
-    const int g = RandomUpTo(360);
-    const int dy = RandomSpreadAbs(120);
-    const int dx = RandomSpreadAbs(160);
-    SpawnValueEffect(EffectSpark, 1, 0, e->PosX + dx, e->PosY + dy, g, r * 0.25);
-  }
+  for (int i = 0; i < 60; i++) SpawnDebrisPiece(e->PosX, e->PosY, 160, 120);
   StageState.BonusWaveFlag = 1;
   PlaySoundEffect(SoundExplo);
   ApplyScoreRule(e);
@@ -266,11 +252,7 @@ void Stage5MidbossDeath(Enemy* e) {
     e->MoveMode = MidbossSink;
     e->ShotCollisionMode = CollideNothing;
     e->ExplosionType = e->KilledInBurst ? 25 : 24;
-    SweepRecord s;
-    ResetSweep(&s);
-    s.Active = 1;
-    s.Kind = 11;
-    AddSweep(&s);
+    StartSweep(SweepDeathCancel);
     step = 10;
   }
   if (step == 10) {
