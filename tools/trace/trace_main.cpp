@@ -111,7 +111,9 @@ void FoldCallLog() {
 }
 
 void WriteLine(int frame, const char* note) {
-  std::fprintf(Out, "%6d state %016" PRIx64 " draws %016" PRIx64 " %7ld sounds %016" PRIx64 " %5ld scene %d%s\n",
+  std::fprintf(Out,
+               "%6d state %016" PRIx64 " draws %016" PRIx64 " %7ld sounds %016" PRIx64
+               " %5ld scene %d%s\n",
                frame, HashGameState(), DrawDigest.Value, DrawCount, SoundDigest.Value, SoundCount,
                CurrentScene, note);
   DrawDigest = StateHasher();
@@ -139,35 +141,19 @@ void OnFrame(int started) {
   if (started > 0 && started % 1000 == 0) WriteLine(started, "");
 }
 
-void PlayTraced(const Run& r, const std::filesystem::path& root, const std::filesystem::path& file) {
+void PlayTraced(const Run& r, const std::filesystem::path& root,
+                const std::filesystem::path& file) {
   Out = std::fopen(file.c_str(), "w");
   if (Out == nullptr) _exit(3);
   EnterRunFolder(root, r.Label);
   if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(3);
   Current = r.Start;
-  RunStart s{r.Start->Scene, r.Mode, r.Start->Practice, r.Start->Input};
+  const RunStart s{r.Start->Scene, r.Mode, r.Start->Practice, r.Start->Input, r.Ship};
   StartCallLog();
-  // As PlayRun, with the ship chosen.
-  SelectedShip = r.Ship;
-  HeadlessOptions o;
-  o.Enabled = 1;
-  o.RenderMode = 0;
-  o.MaxFrames = r.Start->Frames + 1;
-  ConfigureHeadless(o);
-  SetHeadlessRenderMode(0);
-  ClearHeadlessScript();
-  if (s.Input == InputMenus) {
-    ScriptMenus();
-  } else {
-    ScriptPlay(r.Start->Frames + 20);
-  }
-  SetFrameHooks(OnFrame, nullptr);
-  DifficultyMode = s.Difficulty;
-  PracticeRun = s.Practice != 0 ? 1 : 0;
-  PracticeStart = s.Practice;
-  ChangeScene(s.Scene);
-  RunSceneLoop();
-  SetFrameHooks(nullptr, nullptr);
+  // One frame more than the cap, so that the hook sees the cap's frame start.
+  RunHooks hooks;
+  hooks.OnFrame = OnFrame;
+  PlayRun(s, r.Start->Frames + 1, hooks);
   if (!Finished) WriteLine(FramesPumped(), " end: the scene loop returned");
   std::fprintf(Out, "  kinds:");
   for (int k = 0; k < 1000; k++) {
@@ -180,7 +166,8 @@ void PlayTraced(const Run& r, const std::filesystem::path& root, const std::file
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: kestrin-trace [--dir GAMEDIR] [--jobs N] [--run NAME]... [--mode M]... [--ship S]...\n"
+               "usage: kestrin-trace [--dir GAMEDIR] [--jobs N] [--run NAME]... [--mode M]...\n"
+               "                     [--ship S]...\n"
                "  GAMEDIR holds data/ (default build/gamedir); N runs at a time (4);\n"
                "  NAME is menus, stage1..stage5, boss1..boss5, extraboss, game or kindK;\n"
                "  M 0..3; S 0..4 (the kindK runs take ship 0 only).\n");
@@ -224,27 +211,25 @@ int main(int argc, char** argv) {
     if (!names.empty() && std::find(names.begin(), names.end(), s.Name) == names.end()) continue;
     // The menus run chooses no mode or ship.
     const std::vector<int> runModes = s.Input == InputMenus ? std::vector<int>{1} : modes;
-    std::vector<int> runShips = s.Input == InputMenus || s.SpawnKind >= 0 ? std::vector<int>{0} : ships;
-    if (s.SpawnKind >= 0 && std::find(ships.begin(), ships.end(), 0) == ships.end()) runShips.clear();
+    const bool shipZeroOnly = s.Input == InputMenus || s.SpawnKind >= 0;
+    std::vector<int> runShips = shipZeroOnly ? std::vector<int>{0} : ships;
+    const bool shipZeroAsked = std::find(ships.begin(), ships.end(), 0) != ships.end();
+    if (s.SpawnKind >= 0 && !shipZeroAsked) runShips.clear();
     for (int m : runModes) {
       for (int ship : runShips) {
-        runs.push_back({&s, m, ship, std::string(s.Name) + "-mode" + std::to_string(m) + "-ship" + std::to_string(ship)});
+        const std::string label =
+            std::string(s.Name) + "-mode" + std::to_string(m) + "-ship" + std::to_string(ship);
+        runs.push_back({&s, m, ship, label});
       }
     }
   }
 
   std::error_code ec;
-  const std::filesystem::path data = std::filesystem::absolute(dir, ec) / "data";
-  if (!std::filesystem::is_directory(data)) {
+  const std::filesystem::path root = MakeScratchRoot(dir, "kestrin_trace_");
+  if (root.empty()) {
     std::fprintf(stderr, "kestrin-trace: no data folder in %s\n", dir.c_str());
     return 2;
   }
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("kestrin_trace_" + std::to_string(getpid()));
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root / "file");
-  std::filesystem::create_directories(root / "replay");
-  std::filesystem::create_directory_symlink(data, root / "data");
   std::filesystem::current_path(root);
   if (!LoadGameData()) {
     std::fprintf(stderr, "kestrin-trace: cannot start the platform\n");
