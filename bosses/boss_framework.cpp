@@ -81,15 +81,20 @@ int BurstExplosionsOf(int kind) {
   return 0;
 }
 
-int BreakGaugeBurst(Enemy* e, int n) {
+bool StartBreakGaugeBurst(Enemy* e) {
   if (e->BreakGauge != 0 || e->Phase == 0 || e->Phase == 2) {
     e->BurstWorkA = 0;
     e->BurstWorkB = 0;
-    return 0;
+    return false;
   }
   e->BreakGauge = e->BreakGaugeCapacity;
   StartBoxSweep(e->PosX - e->Width * 0.5, e->PosX + e->Width * 0.5, e->PosY - e->Height * 0.5,
                 e->PosY + e->Height * 0.5);
+  return true;
+}
+
+int BreakGaugeBurst(Enemy* e, int n) {
+  if (!StartBreakGaugeBurst(e)) return 0;
   for (int i = 0; i < n; i++) {
     const int dx = RandomSpreadAbs(e->Width / 2);
     const int dy = RandomSpreadAbs(e->Height / 2);

@@ -38,6 +38,10 @@ void FireBossBullet(int type, double x, double y, double angle, double speed);
 void PlayBossMusic(int bgmId);
 // The small explosions of a kind's break-gauge burst (0 for a kind without one).
 int BurstExplosionsOf(int kind);
+// The start every break-gauge burst shares: when BreakGauge is 0 and Phase is
+// neither 0 nor 2, refills the gauge and sweeps the body's box (true);
+// otherwise zeroes the burst work (false).
+bool StartBreakGaugeBurst(Enemy* e);
 
 // ---- the attack-step sequencer --------------------------------------------------------
 enum SequencerStepKind {

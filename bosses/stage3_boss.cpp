@@ -310,14 +310,7 @@ void Stage3BossMove(Enemy* e) {
 
 // Its own burst: a blast at each of the five guns, one on the body.
 void Stage3BossBreakGaugeBurst(Enemy* e) {
-  if (e->BreakGauge != 0 || e->Phase == 0 || e->Phase == 2) {
-    e->BurstWorkA = 0;
-    e->BurstWorkB = 0;
-    return;
-  }
-  e->BreakGauge = e->BreakGaugeCapacity;
-  StartBoxSweep(e->PosX - e->Width * 0.5, e->PosX + e->Width * 0.5, e->PosY - e->Height * 0.5,
-                e->PosY + e->Height * 0.5);
+  if (!StartBreakGaugeBurst(e)) return;
   for (int k = 0; k < 5; k++) {
     SpawnEffect(23, e->MuzzleX[k], e->MuzzleY[k], 90, 0.5);
     const int dx = RandomSpreadAbs(e->Width / 2);
