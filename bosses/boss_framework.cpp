@@ -3,8 +3,6 @@
 #include "bosses/boss_framework.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 #include "core/angles.h"
 #include "core/effect.h"
@@ -20,10 +18,7 @@
 
 namespace {
 
-enum {
-  EffectBurstBlast = 23,
-  SweepBurstBox = 31, SweepItems = 11, SweepNoItems = 12, SweepChildren = 33,
-};
+enum { EffectBurstBlast = 23 };
 
 struct BurstRow {
   int Kind;
@@ -86,22 +81,20 @@ int BurstExplosionsOf(int kind) {
   return 0;
 }
 
-int BreakGaugeBurst(Enemy* e, int n) {
+bool StartBreakGaugeBurst(Enemy* e) {
   if (e->BreakGauge != 0 || e->Phase == 0 || e->Phase == 2) {
     e->BurstWorkA = 0;
     e->BurstWorkB = 0;
-    return 0;
+    return false;
   }
   e->BreakGauge = e->BreakGaugeCapacity;
-  SweepRecord box;
-  ResetSweep(&box);
-  box.Active = 1;
-  box.Kind = SweepBurstBox;
-  box.BoxX1 = e->PosX - e->Width * 0.5;
-  box.BoxX2 = e->PosX + e->Width * 0.5;
-  box.BoxY1 = e->PosY - e->Height * 0.5;
-  box.BoxY2 = e->PosY + e->Height * 0.5;
-  AddSweep(&box);
+  StartBoxSweep(e->PosX - e->Width * 0.5, e->PosX + e->Width * 0.5, e->PosY - e->Height * 0.5,
+                e->PosY + e->Height * 0.5);
+  return true;
+}
+
+int BreakGaugeBurst(Enemy* e, int n) {
+  if (!StartBreakGaugeBurst(e)) return 0;
   for (int i = 0; i < n; i++) {
     const int dx = RandomSpreadAbs(e->Width / 2);
     const int dy = RandomSpreadAbs(e->Height / 2);
@@ -233,8 +226,6 @@ int ExplosionTypeOf(const Enemy* e) {
   return e->Kind >= 200 ? 26 : 25;
 }
 
-int RandomSpreadAbs(int bound) { return RandomSpread(std::abs(bound)); }
-
 void RandomExplosionPoint(const Enemy* e, double* dx, double* dy) {
   const int x = RandomSpreadAbs(e->Width / 2 - 40);
   const int y = RandomSpreadAbs(e->Height / 2 - 30);
@@ -259,21 +250,10 @@ void SpawnExplosionRing(const Enemy* e, int type) {
 }
 
 void AddBulletSweep(const Enemy* e) {
-  SweepRecord s;
-  ResetSweep(&s);
-  s.Active = 1;
-  s.Kind = e->TimedOut ? SweepNoItems : SweepItems;
-  AddSweep(&s);
+  StartSweep(e->TimedOut ? SweepTimeoutCancel : SweepDeathCancel);
 }
 
-void MarkChildrenTimedOut(const Enemy* e) {
-  SweepRecord s;
-  ResetSweep(&s);
-  s.Active = 1;
-  s.Kind = SweepChildren;
-  s.ParentSerial = e->Serial;
-  AddSweep(&s);
-}
+void MarkChildrenTimedOut(const Enemy* e) { StartChildSweep(e->Serial); }
 
 // ---- the break and the deaths -------------------------------------------------------------------
 
@@ -320,13 +300,7 @@ bool RunMidbossDeath(Enemy* e, const DeathTiming& timing, bool setsBonusWave) {
   const int f = e->DeathFrames;
   e->TintState = 2;
   e->ShotCollisionMode = CollideNothing;
-  if (f == 0) {
-    SweepRecord s;
-    ResetSweep(&s);
-    s.Active = 1;
-    s.Kind = SweepItems;
-    AddSweep(&s);
-  }
+  if (f == 0) StartSweep(SweepDeathCancel);
   if (f % 5 == 0 && f < timing.ExplodeBelow) {
     SpawnDeathBurst(e, ExplosionTypeOf(e), e->PosX, e->PosY, 4);
   }

@@ -38,6 +38,10 @@ void FireBossBullet(int type, double x, double y, double angle, double speed);
 void PlayBossMusic(int bgmId);
 // The small explosions of a kind's break-gauge burst (0 for a kind without one).
 int BurstExplosionsOf(int kind);
+// The start every break-gauge burst shares: when BreakGauge is 0 and Phase is
+// neither 0 nor 2, refills the gauge and sweeps the body's box (true);
+// otherwise zeroes the burst work (false).
+bool StartBreakGaugeBurst(Enemy* e);
 
 // ---- the attack-step sequencer --------------------------------------------------------
 enum SequencerStepKind {
@@ -80,8 +84,6 @@ void RunBossMove(Enemy* e);
 // The big explosion of breaks and deaths: 24, or 25 (mid-bosses and their
 // parts) or 26 (bosses) when KilledInBurst is set.
 int ExplosionTypeOf(const Enemy* e);
-// RandomSpread of |bound|: RandomUpTo(b) - RandomUpTo(b), 0 without drawing for 0.
-int RandomSpreadAbs(int bound);
 // A random point of the body for a death's explosions (offsets from the centre).
 void RandomExplosionPoint(const Enemy* e, double* dx, double* dy);
 // Three debris pieces flying apart from a quarter of the body.

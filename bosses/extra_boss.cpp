@@ -29,7 +29,7 @@ enum {
   BossBgm = 11,
   EmitterKind = 251, MineKind = 252, TurretKind = 253,
   ChargeSpreading = 10, ChargeWaiting = 15, ChargeUnfolded = 20,
-  EffectDebris = 19, EffectWhiteFlash = 34,
+  EffectLongWhiteFlash = 34,
   BulletFallingBomb = 29, BulletStar = 31,
 };
 
@@ -403,7 +403,7 @@ void ExtraBossDeath(Enemy* e) {
     for (int i = 0; i < 60; i++) SpawnFinalDebris(e);
     ExtraBossDefeated = 1;
     StageState.ScrollPhase = 70;
-    SpawnEffect(EffectWhiteFlash, 180, 240, 0, 0);
+    SpawnEffect(EffectLongWhiteFlash, 180, 240, 0, 0);
     OpenPanel(PanelStageClear);
     PlaySoundEffect(SoundExplo);
     ApplyScoreRule(e);

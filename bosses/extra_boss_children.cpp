@@ -8,9 +8,11 @@
 
 #include "bosses/boss_framework.h"
 #include "bosses/extra_boss.h"
+#include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
 #include "core/enemy_bullet.h"
+#include "core/enemy_draw.h"
 #include "core/resources.h"
 #include "platform/platform.h"
 
@@ -23,6 +25,12 @@ void EndMine(Enemy* e) {
   e->ShotCollisionMode = CollideNothing;
   SpawnEffect(e->KilledInBurst ? 22 : 21, e->PosX, e->PosY, 90, 1.0);
   PlaySoundEffect(SoundEbaku3);
+  ApplyScoreRule(e);
+  ClearEnemy(e);
+}
+
+void EndExtraBossEmitter(Enemy* e) {
+  SpawnEffect(16, e->PosX, e->PosY, 90.0, 1.0);
   ApplyScoreRule(e);
   ClearEnemy(e);
 }
@@ -172,4 +180,43 @@ void UpdateExtraBossMine(Enemy* e) {
     e->Phase = 10;
     e->TimedOut = 1;
   }
+}
+
+// ---- the children's frames and drawing ------------------------------------------------------
+
+void RunExtraBossEmitter(Enemy* e) { RunStateSkeleton(e, UpdateExtraBossEmitter, EndExtraBossEmitter); }
+
+void RunExtraBossTurret(Enemy* e) {
+  RunStateSkeleton(e, UpdateExtraBossTurret, EndWithScoreRule);
+  if (!e->Alive) return;
+  const int t = e->AnimationCounter;
+  for (int i = 0; i < 24; i++) {
+    double a = (15 * i + 0.2 * t) * RadPerDegree;
+    e->PartX[i] = 320 + 160 * e->Scale * std::cos(a);
+    e->PartY[i] = 240 + 360 * e->Scale * std::sin(a);
+    e->Part2X[i] = 320 + 300 * e->Scale * std::cos(a);
+    e->Part2Y[i] = 240 + 240 * e->Scale * std::sin(a);
+  }
+}
+
+void DrawExtraBossEmitter(Enemy* e) {
+  const int t = e->AnimationCounter;
+  DrawUntinted(ImageOf(PicEb14, (t / 4) % 4), e->PosX, e->PosY, e->Scale, 0.0, 255);
+  e->AnimationCounter++;
+}
+
+void DrawExtraBossMine(Enemy* e) {
+  const int t = e->AnimationCounter;
+  DrawTinted(e, ImageOf(PicEmy221, (t / 4) % 12), e->PosX, e->PosY, 1.0, e->Facing);
+  e->AnimationCounter++;
+}
+
+void DrawExtraBossTurret(Enemy* e) {
+  const int t = e->AnimationCounter;
+  const int orb = ImageOf(PicEb14, (t / 4) % 4);
+  for (int i = 0; i < 24; i++) {
+    DrawUntinted(orb, e->PartX[i], e->PartY[i], 0.2, 0.0, e->Alpha);
+    DrawUntinted(orb, e->Part2X[i], e->Part2Y[i], 0.2, 0.0, e->Alpha);
+  }
+  e->AnimationCounter++;
 }

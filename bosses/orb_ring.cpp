@@ -9,7 +9,9 @@
 #include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_bullet.h"
+#include "core/enemy_draw.h"
 #include "core/game_state.h"
+#include "core/resources.h"
 
 namespace {
 
@@ -82,4 +84,13 @@ void UpdateOrbRing(Enemy* e) {
   } else {
     e->MoveFrames--;
   }
+}
+
+void DrawOrbRing(Enemy* e) {
+  const int t = e->AnimationCounter;
+  for (int i = 0; i < 12; i++) {
+    DrawUntinted(ImageOf(PicEb14, e->AnimationFrame), e->PartX[i], e->PartY[i], 0.5, 0.0, 255);
+  }
+  e->AnimationFrame = (t / 4) % 4;
+  e->AnimationCounter++;
 }

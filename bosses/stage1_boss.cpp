@@ -204,3 +204,24 @@ void DrawStage1Boss(Enemy* e) {
   }
   e->AnimationCounter++;
 }
+
+// ---- kind 201: the pre-form ------------------------------------------------------------
+
+void UpdateStage1BossPreform(Enemy* e) {
+  if (e->Phase == 0) {
+    e->ActionFrames++;
+    if (e->ActionFrames > 200) {
+      if (e->Scale < 1.0) e->Scale += 0.005;
+      if (e->VelY > -6.0) e->VelY -= 0.1;
+    }
+  }
+  if (e->Phase == 2) e->Phase = 10;
+  if (e->Phase == 10) {
+    ApplyScoreRule(e);
+    ClearEnemy(e);
+  }
+}
+
+void DrawStage1BossPreform(Enemy* e) {
+  DrawTinted(e, ImageOf(PicEmy_st1boss_main_pre), e->PosX, e->PosY, e->Scale);
+}

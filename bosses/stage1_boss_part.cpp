@@ -7,7 +7,9 @@
 #include "bosses/stage1_boss.h"
 #include "core/angles.h"
 #include "core/enemy_aim.h"
+#include "core/enemy_draw.h"
 #include "core/game_state.h"
+#include "core/resources.h"
 
 namespace {
 
@@ -97,4 +99,15 @@ void Stage1BossPartPattern(Enemy* e) {
     v++;
   }
   c++;
+}
+
+// Nine orbs of the ring picture, pulsing through its four frames.
+void DrawStage1BossPart(Enemy* e) {
+  const int t = e->AnimationCounter;
+  for (int i = 0; i < 9; i++) {
+    DrawUntinted(ImageOf(PicEb14, e->AnimationFrame), e->PartX[i], e->PartY[i], e->Scale * 0.5, 0.0,
+                 255);
+  }
+  e->AnimationFrame = (t / 4) % 4;
+  e->AnimationCounter++;
 }

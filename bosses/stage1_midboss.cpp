@@ -105,11 +105,7 @@ void RunPartDeath(Enemy* e) {
   e->ShotCollisionMode = CollideNothing;
   if (slot == MidbossCentrePiece) {
     // The centre piece takes every bullet on the screen with it.
-    SweepRecord s;
-    ResetSweep(&s);
-    s.Active = 1;
-    s.Kind = 11;
-    AddSweep(&s);
+    StartSweep(SweepDeathCancel);
     DropItems(e, e->ItemCount);
     SpawnExplosionRing(e, type);
     for (int i = 0; i < 40; i++) SpawnFinalDebris(e);
@@ -169,3 +165,5 @@ void DrawStage1MidbossPart(Enemy* e) {
   const int s = PartSlot(e);
   if (s >= 0) DrawEnemySprite(ImageOf(Pictures[s]), e->TintState, e->PosX, e->PosY, 1.0, 0.0, 255);
 }
+
+void DrawStage1Midboss(Enemy* e) { DrawTinted(e, ImageOf(PicEmy100), e->PosX, e->PosY); }

@@ -11,6 +11,7 @@
 #include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
+#include "core/enemy_draw.h"
 #include "core/game_state.h"
 #include "core/item.h"
 #include "core/panel.h"
@@ -265,11 +266,7 @@ void Stage2MidbossDeath(Enemy* e) {
   e->ShotCollisionMode = CollideNothing;
   const int blast = ExplosionTypeOf(e);
   if (t == 0) {
-    SweepRecord s;
-    ResetSweep(&s);
-    s.Active = 1;
-    s.Kind = 11;
-    AddSweep(&s);
+    StartSweep(SweepDeathCancel);
     Stage2MidbossPlaceItemBoxes(e);
   }
   if (t % 5 == 0 && t < DeathExplodeBelow) {
@@ -288,4 +285,27 @@ void Stage2MidbossDeath(Enemy* e) {
     return;
   }
   e->MoveFrames++;
+}
+
+void UpdateStage2Midboss(Enemy* e) {
+  if (e->Phase == 0) Stage2MidbossEntry(e);
+  if (e->Phase == 1) Stage2MidbossPhase1(e);
+  if (e->Phase == 2) e->Phase = 10;
+  if (e->Phase == 10) Stage2MidbossDeath(e);
+  if (!e->Alive) return;
+  BreakGaugeBurst(e, 17);
+  Stage2MidbossMove(e);
+}
+
+void DrawStage2Midboss(Enemy* e) {
+  const int t = e->AnimationCounter;
+  const double bob = 2 * std::sin(60.0 * t * RadPerDegree);
+  DrawUntinted(ImageOf(PicEmy110_1), e->PosX, e->PosY + bob + 40, 1.0, 0.0, 155);
+  DrawTinted(e, ImageOf(PicEmy110), e->PosX, e->PosY + bob);
+  // The turret's fold is 0..180 degrees: 13 pictures, 14 degrees apart.
+  int frame = static_cast<int>(e->TurretAngle[1] / 14);
+  if (frame < 0) frame = 0;
+  if (frame > 12) frame = 12;
+  DrawTinted(e, ImageOf(PicEmy110_p, frame), e->PosX, e->PosY + bob);
+  e->AnimationCounter++;
 }

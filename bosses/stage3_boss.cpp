@@ -1,5 +1,5 @@
-// The stage-3 boss (kind 220): its phase programs, moves, break-gauge burst,
-// break and death, and its drones (kind 221).
+// The stage-3 boss (kind 220): its frame, phase programs, moves, break-gauge
+// burst, break, death and drawing, and its drones (kind 221).
 //
 // Fields: entry and break sub-step ActionStep; the phase programs' step
 // SequencerStep and step frames SequencerFrames; the sway counter MoveFrames;
@@ -15,7 +15,10 @@
 #include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
+#include "core/enemy_draw.h"
+#include "core/game_scene.h"
 #include "core/game_state.h"
+#include "core/panel.h"
 #include "core/player.h"
 #include "core/resources.h"
 #include "core/sweep.h"
@@ -307,21 +310,7 @@ void Stage3BossMove(Enemy* e) {
 
 // Its own burst: a blast at each of the five guns, one on the body.
 void Stage3BossBreakGaugeBurst(Enemy* e) {
-  if (e->BreakGauge != 0 || e->Phase == 0 || e->Phase == 2) {
-    e->BurstWorkA = 0;
-    e->BurstWorkB = 0;
-    return;
-  }
-  e->BreakGauge = e->BreakGaugeCapacity;
-  SweepRecord box;
-  ResetSweep(&box);
-  box.Active = 1;
-  box.Kind = 31;
-  box.BoxX1 = e->PosX - e->Width * 0.5;
-  box.BoxX2 = e->PosX + e->Width * 0.5;
-  box.BoxY1 = e->PosY - e->Height * 0.5;
-  box.BoxY2 = e->PosY + e->Height * 0.5;
-  AddSweep(&box);
+  if (!StartBreakGaugeBurst(e)) return;
   for (int k = 0; k < 5; k++) {
     SpawnEffect(23, e->MuzzleX[k], e->MuzzleY[k], 90, 0.5);
     const int dx = RandomSpreadAbs(e->Width / 2);
@@ -419,4 +408,66 @@ int Stage3BossDronePattern2(Enemy* e) {
     FireBossFan(1, x, y, 7, 3, aim, 4.0);
   }
   return 0;
+}
+
+// ---- the boss's frame and drawing ---------------------------------------------------------
+
+void UpdateStage3Boss(Enemy* e) {
+  Stage3BossBreakGaugeBurst(e);
+  if (e->Phase == 0) {
+    if (e->ActionStep == 0) {
+      e->MoveMode = 100;
+      e->VelY = 8;
+      OpenBossGauge(e);
+      PlayBgm(8);
+      e->ActionStep = 10;
+    } else if ((e->ActionStep == 10 && e->MoveMode == 0) || e->ActionStep == 15) {
+      e->MoveMode = 10;
+      e->ActionStep = 0;
+      e->Phase = 1;
+      e->ShotCollisionMode = 0;
+      BossFightActive = 1;
+    }
+  }
+  if (e->Phase == 1) Stage3BossPhase1(e);
+  if (e->Phase == 2) Stage3BossPhase2(e);
+  if (e->Phase == 3) Stage3BossPhase3(e);
+  if (e->Phase == 4) e->Phase = 10;
+  if (e->Phase == 10) Stage3BossDeath(e);
+  if (!e->Alive) return;
+  Stage3BossMove(e);
+  e->AnchorX[0] = e->PosX - 100;
+  e->AnchorY[0] = e->PosY + 20;
+  e->AnchorX[1] = e->PosX + 100;
+  e->AnchorY[1] = e->PosY + 20;
+  e->MuzzleX[0] = e->PosX - 108;
+  e->MuzzleY[0] = e->PosY + 80;
+  e->MuzzleX[1] = e->PosX + 108;
+  e->MuzzleY[1] = e->PosY + 80;
+  e->MuzzleX[2] = e->PosX - 60;
+  e->MuzzleY[2] = e->PosY + 16;
+  e->MuzzleX[3] = e->PosX + 60;
+  e->MuzzleY[3] = e->PosY + 16;
+  e->MuzzleX[4] = e->PosX;
+  e->MuzzleY[4] = e->PosY + 36;
+}
+
+void DrawStage3Boss(Enemy* e) {
+  const int t = e->AnimationCounter;
+  e->AnimationFrame = std::abs((t / 4) % 9);
+  const int flame = ImageOf(PicEmy_st1boss_fire, (t / 2) % 2);
+  for (double side : {-44.0, 44.0}) {
+    SetDrawBrightness(255, 255, 255);
+    DrawUntinted(flame, e->PosX + side, e->PosY + 128, 1.0, 0.0, 255);
+    SetDrawBrightness(255, 255, 255);
+  }
+  DrawTinted(e, ImageOf(e->Phase <= 1 ? PicEmy220 : PicEmy220_2), e->PosX, e->PosY);
+  e->AnimationCounter++;
+}
+
+void DrawStage3BossDrone(Enemy* e) {
+  const int t = e->AnimationCounter;
+  DrawTinted(e, ImageOf(PicEmy221, e->AnimationFrame), e->PosX, e->PosY, 1.0, e->Facing);
+  e->AnimationFrame = (t / 4) % 12;
+  e->AnimationCounter++;
 }

@@ -1,6 +1,6 @@
-// The stage-3 boss (kind 220) and its drones (kind 221). The boss's frame is
-// driven by the enemy update (entry, phase calls, move, points); this side
-// gives it its phase programs, its moves, its break and death, and the drones.
+// The stage-3 boss (kind 220) and its drones (kind 221): the boss's frame
+// (entry, phase calls, move, points), its phase programs, its moves, its
+// break and death, and the drones.
 #pragma once
 
 #include "core/enemy.h"

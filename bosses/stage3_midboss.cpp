@@ -52,14 +52,6 @@ int PodSlot(const Enemy* pod) {
   return 0;
 }
 
-void AddSweepOfKind(int kind) {
-  SweepRecord s;
-  ResetSweep(&s);
-  s.Active = 1;
-  s.Kind = kind;
-  AddSweep(&s);
-}
-
 }  // namespace
 
 Enemy* Stage3MidbossPod(const Enemy* e, int slot) {
@@ -188,7 +180,7 @@ void Stage3MidbossDeath(Enemy* e) {
   e->MoveMode = MoveSink;
   e->VelX = 0;
   e->VelY = 0;
-  if (c == 0) AddSweepOfKind(11);
+  if (c == 0) StartSweep(SweepDeathCancel);
   if (c % 5 == 0 && c < 90) {
     SpawnDeathBurst(e, type, e->PosX, e->PosY, 3);
   }
@@ -254,7 +246,7 @@ void Stage3MidbossPodDeath(Enemy* e) {
   const int slot = PodSlot(e);
   const Enemy* parent = e->Parent.Get();
   if (parent == nullptr || parent->Phase != 10) {
-    if (slot == 3 || slot == 4) AddSweepOfKind(11);
+    if (slot == 3 || slot == 4) StartSweep(SweepDeathCancel);
     DropItemsAround(e, e->ItemCount, e->Width / 3);
   }
   for (int i = 0; i < 20; i++) SpawnFinalDebris(e);
@@ -271,4 +263,11 @@ void LayoutStage3MidbossPodHitRects(Enemy* e) {
   e->HitRight[0] = e->PosX + row.HalfW;
   e->HitTop[0] = e->PosY - row.HalfH;
   e->HitBottom[0] = e->PosY + row.HalfH;
+}
+
+void DrawStage3MidbossPod(Enemy* e) {
+  const double p = e->Param1;
+  if (p == 1 || p == 2) DrawTinted(e, ImageOf(PicEmy121_2), e->PosX, e->PosY, 0.6);
+  else if (p == 3 || p == 4) DrawTinted(e, ImageOf(PicEmy121_1), e->PosX, e->PosY, 1.0);
+  else DrawTinted(e, ImageOf(PicEmy121_3), e->PosX, e->PosY, 0.75);
 }

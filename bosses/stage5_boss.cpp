@@ -23,8 +23,7 @@ namespace {
 
 enum {
   BossBgm = 10, OrbRingKind = 241, ExtraBossKind = 250,
-  EffectDebris = 19, EffectBurstBlast = 23, EffectRedFlash = 32, EffectWhiteFlash = 33,
-  SweepBurstBox = 31,
+  EffectBurstBlast = 23, EffectRedFlash = 32, EffectShortWhiteFlash = 33,
   LowerDropEnd = 300, ArmDropEnd = 60, OrbitRadiusX = 80, OrbitRadiusY = 30,
 };
 
@@ -122,15 +121,7 @@ void MoveToward(Enemy* e, double tx, double ty) {
 }
 
 void AddBurstSweep(const Enemy* e, double halfWidth) {
-  SweepRecord box;
-  ResetSweep(&box);
-  box.Active = 1;
-  box.Kind = SweepBurstBox;
-  box.BoxX1 = e->PosX - halfWidth;
-  box.BoxX2 = e->PosX + halfWidth;
-  box.BoxY1 = e->PosY - 160;
-  box.BoxY2 = e->PosY + 40;
-  AddSweep(&box);
+  StartBoxSweep(e->PosX - halfWidth, e->PosX + halfWidth, e->PosY - 160, e->PosY + 40);
 }
 
 void DrawPart(const Enemy* e, int picture, int anchor, double scale) {
@@ -237,14 +228,7 @@ void Stage5BossPhase2(Enemy* e) {
   if (frames % 3 == 0) {
     PlaySoundEffect(SoundExplo);
     const double x = e->AnchorX[0], y = e->AnchorY[0];
-    const int r0 = RandomUpTo(120);
-    for (int k = 0; k <= 240; k += 120) {
-      const int s = RandomUpTo(40);
-      const int a = RandomUpTo(30);
-      const int dy = RandomSpread(200);
-      const int dx = RandomSpread(200);
-      SpawnEffect(EffectDebris, x + dx, y + dy, r0 + k + a, s / 10.0 + 0.5);
-    }
+    SpawnDebrisBurst(x, y, 200, 200);
     const int dy = RandomSpread(100);
     const int dx = RandomSpread(200);
     SpawnEffect(e->ExplosionType, x + dx, y + dy, 90, 1.0);
@@ -399,7 +383,7 @@ void Stage5BossDeath(Enemy* e) {
   if (DifficultyMode == ModeHell && MissCount == 0 && StageState.StageNumber == 5) {
     // The cleared record's position: the extra boss starts on the top edge
     // and makes its own entry.
-    SpawnEffect(EffectWhiteFlash, e->PosX, e->PosY, 0, 0);
+    SpawnEffect(EffectShortWhiteFlash, e->PosX, e->PosY, 0, 0);
     SpawnEnemy(ExtraBossKind, e->PosX + 140, e->PosY);
     StageState.ScrollPhase = 60;
   } else {

@@ -1,6 +1,6 @@
 // The stage-5 mid-boss (kind 140): its frame, points, chains, program,
 // movement, death and hit rectangles. Its patterns are in
-// stage5_midboss_patterns.cpp; the enemy drawing draws it from the points.
+// stage5_midboss_patterns.cpp. It is drawn from the points.
 #include "bosses/stage5_midboss.h"
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_aim.h"
+#include "core/enemy_draw.h"
 #include "core/game_state.h"
 #include "core/item.h"
 #include "core/panel.h"
@@ -25,7 +26,6 @@ enum {
   CentreChainFull = 400, SideChainFull = 360, ArmSpread = 50,
   Pattern4Frames = 800, Pattern6Frames = 900,
   DeathExplodeBelow = 160, DeathEndFrame = 200,
-  EffectSpark = 19,
 };
 
 double& LeftSlide(Enemy* e) { return e->AnchorX[MidbossLeftSlide]; }
@@ -55,14 +55,7 @@ void DeathExplosion(Enemy* e) {
   const int dy = RandomSpreadAbs(e->Height / 2 - 30);
   SpawnEffect(e->ExplosionType, e->PosX + dx, e->PosY + dy, 90, 1.0);
   PlaySoundEffect(SoundExplo);
-  const int b = RandomUpTo(120);
-  for (int a = 0; a <= 240; a += 120) {
-    const int r1 = RandomUpTo(40);
-    const int r2 = RandomUpTo(30);
-    const int sy = RandomSpreadAbs(60);
-    const int sx = RandomSpreadAbs(80);
-    SpawnEffect(EffectSpark, e->PosX + sx, e->PosY + sy, a + r2 + b, r1 / 10.0 + 0.5);
-  }
+  SpawnDebrisBurst(e->PosX, e->PosY, 80, 60);
 }
 
 void DeathEnd(Enemy* e) {
@@ -74,13 +67,7 @@ void DeathEnd(Enemy* e) {
     SpawnEffect(e->ExplosionType, e->Part2X[k], e->Part2Y[k], 90, 1.0);
     SpawnEffect(e->ExplosionType, e->Part3X[k], e->Part3Y[k], 90, 1.0);
   }
-  for (int i = 0; i < 60; i++) {
-    const int r = RandomUpTo(20);
-    const int g = RandomUpTo(360);
-    const int dy = RandomSpreadAbs(120);
-    const int dx = RandomSpreadAbs(160);
-    SpawnValueEffect(EffectSpark, 1, 0, e->PosX + dx, e->PosY + dy, g, r * 0.25);
-  }
+  for (int i = 0; i < 60; i++) SpawnDebrisPiece(e->PosX, e->PosY, 160, 120);
   StageState.BonusWaveFlag = 1;
   PlaySoundEffect(SoundExplo);
   ApplyScoreRule(e);
@@ -265,11 +252,7 @@ void Stage5MidbossDeath(Enemy* e) {
     e->MoveMode = MidbossSink;
     e->ShotCollisionMode = CollideNothing;
     e->ExplosionType = e->KilledInBurst ? 25 : 24;
-    SweepRecord s;
-    ResetSweep(&s);
-    s.Active = 1;
-    s.Kind = 11;
-    AddSweep(&s);
+    StartSweep(SweepDeathCancel);
     step = 10;
   }
   if (step == 10) {
@@ -297,4 +280,19 @@ void LayoutStage5MidbossHitRects(Enemy* e) {
     LayHitRect(e, 16 + k, e->Part2X[k], e->Part2Y[k] + 4, 20);
   }
   for (int k = 1; k <= 6; k++) LayHitRect(e, 23 + k, e->Part3X[k], e->Part3Y[k] + 4, 20);
+}
+
+void DrawStage5Midboss(Enemy* e) {
+  const int link = ImageOf(PicEmy140_link);
+  for (int i = 0; i < 8; i++) {
+    DrawTinted(e, link, e->PartX[i], e->PartY[i]);
+    DrawTinted(e, link, e->Part2X[i], e->Part2Y[i]);
+    DrawTinted(e, link, e->Part3X[i], e->Part3Y[i]);
+  }
+  DrawTinted(e, ImageOf(PicEmy140_2), e->AnchorX[1], e->AnchorY[1]);
+  DrawTinted(e, ImageOf(PicEmy140_2), e->AnchorX[2], e->AnchorY[2]);
+  DrawTinted(e, ImageOf(PicEmy140_1), e->AnchorX[0], e->AnchorY[0]);
+  DrawTinted(e, ImageOf(PicEmy140), e->PosX, e->PosY - 24);
+  DrawTinted(e, ImageOf(PicEmy140_3), e->AnchorX[3], e->AnchorY[3]);
+  DrawTinted(e, ImageOf(PicEmy140_4), e->AnchorX[4], e->AnchorY[4]);
 }

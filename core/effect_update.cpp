@@ -212,7 +212,7 @@ void UpdateRedFlash(Effect* e) {  // type 32
   }
 }
 
-void UpdateWhiteFlash(Effect* e, int step) {  // types 33 and 34
+void UpdateWhiteFlash(Effect* e, int step) {  // types 33 (short) and 34 (long)
   if (e->EffectState == 0) {
     e->Alpha = 255;
     e->EffectState = 10;

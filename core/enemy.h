@@ -158,3 +158,5 @@ void UpdateEnemy(Enemy* enemy);
 void RunStateSkeleton(Enemy* enemy, void (*step)(Enemy*), void (*death)(Enemy*));
 // Score = min(Score + KillScore, 999,999,999) unless escaped or timed out.
 void ApplyScoreRule(Enemy* enemy);
+// The end of a kind without a death of its own: the score rule, then ClearEnemy.
+void EndWithScoreRule(Enemy* enemy);

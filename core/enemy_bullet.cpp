@@ -12,9 +12,6 @@
 #include "core/state_hash.h"
 #include "platform/platform.h"
 
-namespace {
-}  // namespace
-
 // size, hit half-size, priority, picture, turned, frame rule, scale
 const EnemyBulletTypeRow EnemyBulletTypes[EnemyBulletTypeCount] = {
     {20, 2, 100, PicEb00, 1, FrameRuleA, ScaleOne},              // 0

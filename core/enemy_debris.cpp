@@ -1,7 +1,6 @@
 #include "core/enemy_debris.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/angles.h"
 #include "core/effect.h"
@@ -18,8 +17,8 @@ void SpawnDebrisBurst(double x, double y, int spreadX, int spreadY) {
   for (int k = 0; k < 360; k += 120) {
     const int speed = RandomUpTo(40);
     const int turn = RandomUpTo(30);
-    const int dy = RandomSpread(std::abs(spreadY));
-    const int dx = RandomSpread(std::abs(spreadX));
+    const int dy = RandomSpreadAbs(spreadY);
+    const int dx = RandomSpreadAbs(spreadX);
     SpawnEffect(EffectDebris, x + dx, y + dy, k + turn + base, speed / 10.0 + 0.5);
   }
 }
@@ -32,8 +31,8 @@ void SpawnDebrisPiece(double x, double y, int spreadX, int spreadY, bool upward)
   } else {
     heading = RandomUpTo(360);
   }
-  const int dy = RandomSpread(std::abs(spreadY));
-  const int dx = RandomSpread(std::abs(spreadX));
+  const int dy = RandomSpreadAbs(spreadY);
+  const int dx = RandomSpreadAbs(spreadX);
   SpawnValueEffect(EffectDebris, 1, 0, x + dx, y + dy, heading, speed * 0.25);
 }
 
@@ -49,8 +48,8 @@ void SpawnWreckPiece(double x, double y) {
 }
 
 void SpawnDeathBurst(const Enemy* e, int blast, double x, double y, int divisor) {
-  const int dx = RandomSpread(std::abs(e->Width / 2 - 40));
-  const int dy = RandomSpread(std::abs(e->Height / 2 - 30));
+  const int dx = RandomSpreadAbs(e->Width / 2 - 40);
+  const int dy = RandomSpreadAbs(e->Height / 2 - 30);
   SpawnEffect(blast, x + dx, y + dy, 90, 1.0);
   PlaySoundEffect(SoundExplo);
   SpawnDebrisBurst(x, y, e->Width / divisor, e->Height / divisor);

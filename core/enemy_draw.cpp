@@ -1,132 +1,29 @@
-// Enemy drawing: the shared sprite primitive with its tints, the small life
-// gauge, and DrawEnemy's dispatch by kind with the mid-boss and boss kinds
-// that are drawn here.
+// Enemy drawing: the shared sprite primitives with their tints, the small
+// life gauge, and DrawEnemy, which draws by the kind's row.
 #include "core/enemy_draw.h"
 
-#include <cmath>
 #include <cstdint>
 
-#include "bosses/boss_operations.h"
 #include "core/angles.h"
-#include "core/object_lists.h"
+#include "core/enemy_kind_table.h"
 #include "core/resources.h"
 #include "platform/platform.h"
-#include "stages/enemy_kinds.h"
 
 namespace {
 
 int Trunc(double v) { return static_cast<int>(v); }
 
-// A picture with no tint, turned by `degrees`, at the given opacity.
-void DrawPlain(int picture, double x, double y, double scale, double degrees, int alpha) {
+}  // namespace
+
+void DrawUntinted(int picture, double x, double y, double scale, double degrees, int alpha) {
   SetBlendMode(BlendAlpha, alpha);
   DrawImageRotated(Trunc(x), Trunc(y), scale, degrees * FloatPi / 180.0, picture, 1);
   SetBlendMode(BlendAlpha, 255);
 }
 
-void Sprite(const Enemy* e, int picture, double x, double y, double scale = 1.0,
-            double degrees = 0.0) {
+void DrawTinted(const Enemy* e, int picture, double x, double y, double scale, double degrees) {
   DrawEnemySprite(picture, e->TintState, x, y, scale, degrees, 255);
 }
-
-void DrawStage2Midboss(Enemy* e) {
-  const int t = e->AnimationCounter;
-  const double bob = 2 * std::sin(60.0 * t * RadPerDegree);
-  DrawPlain(ImageOf(PicEmy110_1), e->PosX, e->PosY + bob + 40, 1.0, 0.0, 155);
-  Sprite(e, ImageOf(PicEmy110), e->PosX, e->PosY + bob);
-  // The turret's fold is 0..180 degrees: 13 pictures, 14 degrees apart.
-  int frame = Trunc(e->TurretAngle[1] / 14);
-  if (frame < 0) frame = 0;
-  if (frame > 12) frame = 12;
-  Sprite(e, ImageOf(PicEmy110_p, frame), e->PosX, e->PosY + bob);
-  e->AnimationCounter++;
-}
-
-void DrawStage3MidbossPod(Enemy* e) {
-  const double p = e->Param1;
-  if (p == 1 || p == 2) Sprite(e, ImageOf(PicEmy121_2), e->PosX, e->PosY, 0.6);
-  else if (p == 3 || p == 4) Sprite(e, ImageOf(PicEmy121_1), e->PosX, e->PosY, 1.0);
-  else Sprite(e, ImageOf(PicEmy121_3), e->PosX, e->PosY, 0.75);
-}
-
-void DrawStage5Midboss(Enemy* e) {
-  const int link = ImageOf(PicEmy140_link);
-  for (int i = 0; i < 8; i++) {
-    Sprite(e, link, e->PartX[i], e->PartY[i]);
-    Sprite(e, link, e->Part2X[i], e->Part2Y[i]);
-    Sprite(e, link, e->Part3X[i], e->Part3Y[i]);
-  }
-  Sprite(e, ImageOf(PicEmy140_2), e->AnchorX[1], e->AnchorY[1]);
-  Sprite(e, ImageOf(PicEmy140_2), e->AnchorX[2], e->AnchorY[2]);
-  Sprite(e, ImageOf(PicEmy140_1), e->AnchorX[0], e->AnchorY[0]);
-  Sprite(e, ImageOf(PicEmy140), e->PosX, e->PosY - 24);
-  Sprite(e, ImageOf(PicEmy140_3), e->AnchorX[3], e->AnchorY[3]);
-  Sprite(e, ImageOf(PicEmy140_4), e->AnchorX[4], e->AnchorY[4]);
-}
-
-// Nine orbs of the ring picture, pulsing through its four frames.
-void DrawStage1BossPart(Enemy* e) {
-  const int t = e->AnimationCounter;
-  for (int i = 0; i < 9; i++) {
-    DrawPlain(ImageOf(PicEb14, e->AnimationFrame), e->PartX[i], e->PartY[i], e->Scale * 0.5, 0.0,
-              255);
-  }
-  e->AnimationFrame = (t / 4) % 4;
-  e->AnimationCounter++;
-}
-
-void DrawStage3Boss(Enemy* e) {
-  const int t = e->AnimationCounter;
-  e->AnimationFrame = std::abs((t / 4) % 9);
-  const int flame = ImageOf(PicEmy_st1boss_fire, (t / 2) % 2);
-  for (double side : {-44.0, 44.0}) {
-    SetDrawBrightness(255, 255, 255);
-    DrawPlain(flame, e->PosX + side, e->PosY + 128, 1.0, 0.0, 255);
-    SetDrawBrightness(255, 255, 255);
-  }
-  Sprite(e, ImageOf(e->Phase <= 1 ? PicEmy220 : PicEmy220_2), e->PosX, e->PosY);
-  e->AnimationCounter++;
-}
-
-void DrawStage3BossDrone(Enemy* e) {
-  const int t = e->AnimationCounter;
-  Sprite(e, ImageOf(PicEmy221, e->AnimationFrame), e->PosX, e->PosY, 1.0, e->Facing);
-  e->AnimationFrame = (t / 4) % 12;
-  e->AnimationCounter++;
-}
-
-void DrawOrbRing(Enemy* e) {
-  const int t = e->AnimationCounter;
-  for (int i = 0; i < 12; i++) {
-    DrawPlain(ImageOf(PicEb14, e->AnimationFrame), e->PartX[i], e->PartY[i], 0.5, 0.0, 255);
-  }
-  e->AnimationFrame = (t / 4) % 4;
-  e->AnimationCounter++;
-}
-
-void DrawExtraBossEmitter(Enemy* e) {
-  const int t = e->AnimationCounter;
-  DrawPlain(ImageOf(PicEb14, (t / 4) % 4), e->PosX, e->PosY, e->Scale, 0.0, 255);
-  e->AnimationCounter++;
-}
-
-void DrawExtraBossMine(Enemy* e) {
-  const int t = e->AnimationCounter;
-  Sprite(e, ImageOf(PicEmy221, (t / 4) % 12), e->PosX, e->PosY, 1.0, e->Facing);
-  e->AnimationCounter++;
-}
-
-void DrawExtraBossTurret(Enemy* e) {
-  const int t = e->AnimationCounter;
-  const int orb = ImageOf(PicEb14, (t / 4) % 4);
-  for (int i = 0; i < 24; i++) {
-    DrawPlain(orb, e->PartX[i], e->PartY[i], 0.2, 0.0, e->Alpha);
-    DrawPlain(orb, e->Part2X[i], e->Part2Y[i], 0.2, 0.0, e->Alpha);
-  }
-  e->AnimationCounter++;
-}
-
-}  // namespace
 
 void DrawEnemySprite(int picture, int tint, double x, double y, double scale, double angle,
                      double alpha) {
@@ -179,71 +76,8 @@ void DrawEnemyLifeGauge(Enemy* e) {
 }
 
 void DrawEnemy(Enemy* e) {
-  switch (e->Kind) {
-    // Regular kinds and special objects: each kind's case comes with the kind.
-    case 0: DrawEnemyKind0(e); break;
-    case 1: case 7: DrawSmallFighter(e); break;
-    case 2: DrawTripleGunship(e); break;
-    case 3: DrawSwivelTurret(e); break;
-    case 4: DrawEnemyKind4(e); break;
-    case 5: DrawEnemyKind5(e); break;
-    case 6: DrawEnemyKind6(e); break;
-    case 8: DrawTurretUnit(e); break;
-    case 9: case 22: DrawEnemyKind9(e); break;   // the stage-1 large-aircraft pictures
-    case 10: DrawEnemyKind10(e); break;
-    case 11: DrawEnemyKind11(e); break;
-    case 12: DrawEnemyKind12(e); break;
-    case 13: DrawEnemyKind13(e); break;
-    case 14: DrawEnemyKind14(e); break;
-    case 15: DrawEnemyKind15(e); break;
-    case 16: DrawEnemyKind16(e); break;
-    case 17: DrawEnemyKind17(e); break;
-    case 18: DrawEnemyKind18(e); break;
-    case 19: DrawEnemyKind19(e); break;
-    case 21: DrawEnemyKind21(e); break;
-    case 24: DrawEnemyKind24(e); break;
-    case 23: DrawEnemyKind23(e); break;
-    case 25: DrawEnemyKind25(e); break;
-    case 26: DrawEnemyKind26(e); break;
-    case 27: DrawEnemyKind27(e); break;
-    case 28: DrawEnemyKind28(e); break;
-    case 29: DrawEnemyKind29(e); break;
-    case 30: DrawEnemyKind30(e); break;
-    case 31: DrawEnemyKind31(e); break;
-    case 32: DrawEnemyKind32(e); break;
-    case 33: DrawEnemyKind33(e); break;
-    case 34: DrawEnemyKind34(e); break;
-    case 310: case 311: DrawGroundMark(e); break;
-    case 312: DrawGroundWreck(e); break;
-    case 320: DrawBoxObject(e); break;
-    case 410: DrawEndingRiser(e); break;
-    case 420: DrawEndingShip(e); break;
-    case 430: DrawBackdropObject(e); break;
-
-    // Mid-bosses and bosses.
-    case 100: Sprite(e, ImageOf(PicEmy100), e->PosX, e->PosY); break;
-    case 101: DrawStage1MidbossPart(e); break;
-    case 110: DrawStage2Midboss(e); break;
-    case 120: DrawStage3Midboss(e); break;
-    case 121: DrawStage3MidbossPod(e); break;
-    case 130: DrawStage4Midboss(e); break;
-    case 140: DrawStage5Midboss(e); break;
-    case 200: DrawStage1Boss(e); break;
-    case 201: Sprite(e, ImageOf(PicEmy_st1boss_main_pre), e->PosX, e->PosY, e->Scale); break;
-    case 202: DrawStage1BossPart(e); break;
-    case 210: DrawStage2Boss(e); break;
-    case 220: DrawStage3Boss(e); break;
-    case 221: DrawStage3BossDrone(e); break;
-    case 230: DrawStage4Boss(e); break;
-    case 240: DrawStage5Boss(e); break;
-    case 241: DrawOrbRing(e); break;
-    case 250: DrawExtraBoss(e); break;
-    case 251: DrawExtraBossEmitter(e); break;
-    case 252: DrawExtraBossMine(e); break;
-    case 253: DrawExtraBossTurret(e); break;
-
-    // 20, 300, 400 and every kind without a picture: only the gauge.
-    default: break;
-  }
+  // Kinds without a picture (20, 300, 400) show only the gauge.
+  const EnemyKindRow& row = EnemyKindRowOf(e->Kind);
+  if (row.Draw != nullptr) row.Draw(e);
   DrawEnemyLifeGauge(e);
 }

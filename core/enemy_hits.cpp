@@ -3,7 +3,7 @@
 // relative to that point and the phase or parameter it holds for.
 #include "core/enemy_hits.h"
 
-#include "bosses/boss_operations.h"
+#include "core/enemy_kind_table.h"
 #include "core/game_state.h"
 #include "core/player.h"
 #include "core/player_shot.h"
@@ -227,15 +227,11 @@ void ReactToHit(PlayerShot* s, Enemy* e, int life) {
 }  // namespace
 
 void LayoutEnemyHitRects(Enemy* e) {
-  switch (e->Kind) {
-    case 121:
-      LayoutStage3MidbossPodHitRects(e);
-      return;
-    case 140:
-      LayoutStage5MidbossHitRects(e);
-      return;
-    default:
-      break;
+  // A kind that lays out its own rectangles has no rows here.
+  const EnemyKindRow& kind = EnemyKindRowOf(e->Kind);
+  if (kind.LayoutHits != nullptr) {
+    kind.LayoutHits(e);
+    return;
   }
   for (const HitRectRow& row : HitRectRows) {
     if (row.Kind == e->Kind && RowApplies(row, e)) WriteRow(row, e);

@@ -1,5 +1,7 @@
 #include "core/enemy_patterns.h"
 
+#include <cstdlib>
+
 #include "core/game_state.h"
 #include "core/resources.h"
 #include "core/config_file.h"
@@ -16,6 +18,8 @@ int RandomSpread(int n) {
   r -= RandomUpTo(n);
   return r;
 }
+
+int RandomSpreadAbs(int bound) { return RandomSpread(std::abs(bound)); }
 
 void ResetPatternWork(Enemy* e) {
   e->PatternCounter = 0;

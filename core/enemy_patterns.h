@@ -14,6 +14,8 @@ int ModeRow();
 
 // RandomUpTo(n) - RandomUpTo(n), drawn in that order; 0 without a draw for n 0.
 int RandomSpread(int n);
+// RandomSpread of |bound|.
+int RandomSpreadAbs(int bound);
 
 // Zeroes PatternCounter, the four slot arrays and SlotAngle (step numbers and
 // frame counters stay).

@@ -210,11 +210,7 @@ static void DropBomb() {
 
 static void StartBurst() {
   // For its short life the sweep turns enemy bullets into medal-dropping puffs.
-  SweepRecord sweep;
-  ResetSweep(&sweep);
-  sweep.Active = 1;
-  sweep.Kind = 1;
-  AddSweep(&sweep);
+  StartSweep(SweepBurstCancel);
   BurstActive = 1;
   BombCooldown = 30;
   InvincibleTimer = 120;

@@ -14,6 +14,36 @@ void ResetSweep(SweepRecord* sweep) { std::memset(static_cast<void*>(sweep), 0, 
 void AddSweep(const SweepRecord* sweep) { SweepList.Append(*sweep); }
 
 namespace {
+SweepRecord NewSweep(int kind) {
+  SweepRecord s;
+  ResetSweep(&s);
+  s.Active = 1;
+  s.Kind = kind;
+  return s;
+}
+}  // namespace
+
+void StartSweep(int kind) {
+  const SweepRecord s = NewSweep(kind);
+  AddSweep(&s);
+}
+
+void StartBoxSweep(double x1, double x2, double y1, double y2) {
+  SweepRecord s = NewSweep(SweepBoxCancel);
+  s.BoxX1 = x1;
+  s.BoxX2 = x2;
+  s.BoxY1 = y1;
+  s.BoxY2 = y2;
+  AddSweep(&s);
+}
+
+void StartChildSweep(unsigned parentSerial) {
+  SweepRecord s = NewSweep(SweepMarkChildren);
+  s.ParentSerial = parentSerial;
+  AddSweep(&s);
+}
+
+namespace {
 // The bullet loops visit every record, also those already ended this frame;
 // a bullet that left the screen leaves no puff.
 void CancelBullet(EnemyBullet& b, int medal) {

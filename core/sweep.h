@@ -30,6 +30,12 @@ enum {
 void ResetSweep(SweepRecord* sweep);
 // Appends a copy; the starter sets Active 1, Kind, and ParentSerial or the box.
 void AddSweep(const SweepRecord* sweep);
+// Starts a sweep of `kind` with every other field 0.
+void StartSweep(int kind);
+// Starts a SweepBoxCancel over x1..x2, y1..y2.
+void StartBoxSweep(double x1, double x2, double y1, double y2);
+// Starts a SweepMarkChildren for the children of the record with serial `parentSerial`.
+void StartChildSweep(unsigned parentSerial);
 // One frame of one active sweep; a kind the game does not know just ends.
 void RunSweep(SweepRecord* sweep);
 void ClearSweeps();

@@ -1,12 +1,13 @@
 // The configuration screen: button assignment, AUTO GUARD, effect volume,
-// music, side panel, enemy shot sound, and the two resets. Its frame loop
-// (and the saving on the way out) is the game top's ConfigScene.
+// music, side panel, enemy shot sound, and the two resets, and its frame loop
+// with the saving on the way out (ConfigScene).
 #include <cstdio>
 
 #include "core/config_file.h"
 #include "core/game_state.h"
 #include "core/resources.h"
 #include "core/score_file.h"
+#include "core/screen_frame.h"
 #include "menus/menu_frame.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
@@ -242,4 +243,30 @@ void DrawConfigScreen() {
     std::snprintf(number, sizeof number, "%d", ConfigScreen.RankingHoldCount);
     DrawMenuTextCentred(number, ConfigValueX, 352, 255);
   }
+}
+
+void ConfigScene() {
+  ClearConfigState();
+  LoadConfig();
+  for (int& c : InputHoldCounters) c = 0;
+  UpdateWallUnlocks();
+  SceneState = 0;
+  while (PumpMessages() == 0) {
+    ClearScreen();
+    UpdateConfigScreen();
+    CheckQuitKeys();
+    SetBlendMode(BlendAlpha, 150);
+    DrawImageRotated(320, 240, 1.0, 0.0, TitleBackImage, 1, 0, 0);
+    SetBlendMode(BlendAlpha, 255);
+    DrawConfigScreen();
+    DrawSidePanels();
+    FlipScreen();
+    if (CurrentScene != SceneConfig) {
+      SaveConfig();
+      LoadConfig();
+      for (int i = 0; i < 5; i++) ButtonMasks[i] = Config[i];
+      break;
+    }
+  }
+  for (int& c : InputHoldCounters) c = 0;
 }

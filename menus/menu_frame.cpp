@@ -1,4 +1,5 @@
 #include "core/angles.h"
+#include "core/screen_frame.h"
 #include "menus/menu_frame.h"
 
 #include <cmath>
@@ -6,7 +7,6 @@
 
 #include "core/config_file.h"
 #include "core/game_state.h"
-#include "core/game_top.h"
 #include "core/resources.h"
 #include "menus/screens.h"
 #include "platform/platform.h"

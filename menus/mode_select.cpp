@@ -4,8 +4,8 @@
 
 #include "core/angles.h"
 #include "core/game_state.h"
-#include "core/game_top.h"
 #include "core/resources.h"
+#include "core/screen_frame.h"
 #include "menus/menu_frame.h"
 #include "menus/screens.h"
 #include "platform/platform.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/game_state.h"
-#include "core/game_top.h"
 #include "core/resources.h"
+#include "core/screen_frame.h"
 #include "menus/menu_frame.h"
 #include "menus/screen_records.h"
 #include "menus/screens.h"

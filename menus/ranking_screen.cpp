@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/game_state.h"
-#include "core/game_top.h"
 #include "core/music_state.h"
 #include "core/progress_file.h"
 #include "core/resources.h"

@@ -6,8 +6,8 @@
 #include <ctime>
 
 #include "core/game_state.h"
-#include "core/game_top.h"
 #include "core/resources.h"
+#include "core/screen_frame.h"
 #include "core/ship_type.h"
 #include "menus/menu_frame.h"
 #include "menus/screen_records.h"

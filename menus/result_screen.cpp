@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "core/game_state.h"
-#include "core/game_top.h"
 #include "core/resources.h"
 #include "core/score_file.h"
+#include "core/screen_frame.h"
 #include "core/ship_type.h"
 #include "menus/menu_frame.h"
 #include "menus/screen_records.h"

@@ -20,6 +20,7 @@ void ResultScene();
 void RankingScene();
 void ReplaySelectScene();
 void StageSelectScene();
+void ConfigScene();
 
 // ---- title (scene 1) ----------------------------------------------------------
 
@@ -90,7 +91,7 @@ bool IsVariantUnlocked(int ship);
 int ShipIconX(int ship);
 int ShipCursorX(double slide);
 
-// ---- configuration screen (scene 12; its frame loop lives in the game top) -----
+// ---- configuration screen (scene 12) ------------------------------------------
 
 enum { ConfigRows = 13, ConfigRowReturn = 12 };
 

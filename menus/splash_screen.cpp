@@ -1,8 +1,8 @@
 // The short "GAME OVER" splash between a run and the name entry.
 #include "core/game_state.h"
-#include "core/game_top.h"
 #include "core/music_state.h"
 #include "core/resources.h"
+#include "core/screen_frame.h"
 #include "menus/menu_frame.h"
 #include "menus/screen_records.h"
 #include "menus/screens.h"

@@ -1,9 +1,9 @@
 // The practice stage select: any stage or boss the chosen ship has reached in
 // the chosen mode, the extra boss in HELL, or back.
 #include "core/game_state.h"
-#include "core/game_top.h"
 #include "core/progress_file.h"
 #include "core/resources.h"
+#include "core/screen_frame.h"
 #include "menus/menu_frame.h"
 #include "menus/screen_records.h"
 #include "menus/screens.h"

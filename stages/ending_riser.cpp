@@ -88,3 +88,8 @@ void DrawEndingRiser(Enemy* e) {
   }
   e->AnimationCounter++;
 }
+
+void RunEndingRiser(Enemy* e) {
+  if (e->Phase == 0) e->Phase = 1;
+  if (e->Phase == 1) UpdateEndingRiser(e);
+}

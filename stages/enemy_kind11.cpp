@@ -10,6 +10,7 @@
 #include "core/enemy_aim.h"
 #include "core/enemy_draw.h"
 #include "core/resources.h"
+#include "core/stage_state.h"
 #include "platform/platform.h"
 #include "stages/enemy_kinds.h"
 #include "stages/kind_model.h"
@@ -133,3 +134,8 @@ void DrawEnemyKind11(Enemy* e) {
 
 // The gun frames of kind 11 serve the emplacement of kind 17 too.
 int EnemyKind11GunFrame(const Enemy* e) { return Kind11GunFrame(e); }
+
+void UpdateEnemyKind11(Enemy* e) {
+  RunStateSkeleton(e, EnemyKind11Step, EnemyKind11Death);
+  if (e->Alive) e->VelY = StageState.ScrollSpeed;
+}

@@ -147,3 +147,8 @@ void DrawEnemyKind13(Enemy* e) {
   DrawEnemySprite(ImageOf(PicEmy013, f), e->TintState, e->PosX, e->PosY, 1.25, 0, 255);
   e->AnimationCounter++;
 }
+
+void UpdateEnemyKind13(Enemy* e) {
+  RunStateSkeleton(e, EnemyKind13Step, EnemyKind13Death);
+  if (e->Alive) SwayEnemyKind13(e);
+}

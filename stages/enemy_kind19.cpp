@@ -106,3 +106,5 @@ void DrawEnemyKind19(Enemy* e) {
   DrawEnemySprite(ImageOf(PicEmy019, f), e->TintState, e->PosX, e->PosY, 0.8, 0, 255);
   e->AnimationCounter++;
 }
+
+void UpdateEnemyKind19(Enemy* e) { RunStateSkeleton(e, EnemyKind19Step, EnemyKind19Death); }

@@ -197,3 +197,8 @@ void PlaceEnemyKind22Points(Enemy* e) {
   e->MuzzleX[4] = e->PosX;
   e->MuzzleY[4] = e->PosY - 16;
 }
+
+void UpdateEnemyKind22(Enemy* e) {
+  RunStateSkeleton(e, EnemyKind22Step, EnemyKind22Death);
+  if (e->Alive) PlaceEnemyKind22Points(e);
+}

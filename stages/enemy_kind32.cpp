@@ -44,13 +44,7 @@ const SpreadGroup SpreadGroups[8] = {
     {2, 13, 15, 20, 2.5, 1, true},  {3, 13, -15, -20, 2.5, -1, true},
 };
 
-void SweepBullets() {
-  SweepRecord sweep;
-  ResetSweep(&sweep);
-  sweep.Active = 1;
-  sweep.Kind = SweepDeathCancel;
-  AddSweep(&sweep);
-}
+void SweepBullets() { StartSweep(SweepDeathCancel); }
 
 // The ring of nine, the centre explosion and 60 debris.
 void BlowUp(Enemy* e, int blast) {

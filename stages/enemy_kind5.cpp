@@ -173,3 +173,8 @@ void DrawEnemyKind5(Enemy* e) {
   DrawEnemySprite(ImageOf(right ? PicEmy005_r : PicEmy005_l), e->TintState, e->PosX, e->PosY, 1.0,
                   0, 255);
 }
+
+void UpdateEnemyKind5(Enemy* e) {
+  RunStateSkeleton(e, EnemyKind5Step, EnemyKind5Death);
+  if (e->Alive) PlaceEnemyKind5Muzzles(e);
+}

@@ -189,3 +189,8 @@ void DrawEnemyKind9(Enemy* e) {
   DrawEnemySprite(ImageOf(PicEmy_st1big_r_wing), e->TintState, e->PartX[2], e->PartY[2], 1.0, 0,
                   255);
 }
+
+void UpdateEnemyKind9(Enemy* e) {
+  RunStateSkeleton(e, EnemyKind9Step, EnemyKind9Death);
+  if (e->Alive) PlaceEnemyKind9Points(e);
+}

@@ -1,19 +1,17 @@
 // What the enemy manager calls of the regular enemy kinds and special objects.
-// Each takes the record it acts on. The enemy update (core/enemy_update.cpp)
-// runs the state skeleton for the kinds that use it, calling their Step in
-// state 1 and their Death in states 2 and 10, then their per-frame work below;
-// the other kinds get one call per frame that runs their whole case.
+// Each takes the record it acts on. Every kind has one update a frame that
+// runs its whole case; the kinds built on the state skeleton (RunStateSkeleton)
+// give it their Step for state 1 and their Death for states 2 and 10, then do
+// their per-frame work below.
 #pragma once
 
 #include "core/enemy.h"
 
 // ---- skeleton kinds: Step, Death and the per-frame work after the skeleton --
-void EnemyKind0Death(Enemy* e);           // kind 0 (its step is Stage4BossPattern4)
-void DrawEnemyKind0(Enemy* e);
 void HoverFighterStep(Enemy* e);          // kind 1
 void HoverFighterDeath(Enemy* e);
 void PlaceHoverFighterExhausts(Enemy* e); // exhaust points and ExhaustAngle
-void SwivelTurretStep(Enemy* e);          // kind 3 (VelY = ScrollSpeed is done by the update)
+void SwivelTurretStep(Enemy* e);          // kind 3 (VelY = ScrollSpeed is done by its update)
 void SwivelTurretDeath(Enemy* e);
 void PlaceSwivelTurretMuzzles(Enemy* e);
 void EnemyKind5Step(Enemy* e);            // kind 5
@@ -22,7 +20,7 @@ void PlaceEnemyKind5Muzzles(Enemy* e);    // two muzzles by the side in Param1
 void EnemyKind9Step(Enemy* e);            // kind 9
 void EnemyKind9Death(Enemy* e);
 void PlaceEnemyKind9Points(Enemy* e);     // head and wing points, five muzzles
-void EnemyKind11Step(Enemy* e);           // kind 11 (VelY = ScrollSpeed is done by the update)
+void EnemyKind11Step(Enemy* e);           // kind 11 (VelY = ScrollSpeed is done by its update)
 void EnemyKind11Death(Enemy* e);
 void EnemyKind13Step(Enemy* e);           // kind 13
 void EnemyKind13Death(Enemy* e);
@@ -36,6 +34,17 @@ void UpdateFormationSpawner(Enemy* e);    // kind 300's state-1 step
 void UpdateEndingRiser(Enemy* e);         // kind 410's step (states 0 and 1)
 
 // ---- kinds with a whole update of their own --------------------------------
+void UpdateHoverFighter(Enemy* e);        // 1: skeleton, then its exhausts
+void UpdateSwivelTurret(Enemy* e);        // 3: skeleton, scroll speed, muzzles
+void UpdateEnemyKind5(Enemy* e);          // skeleton, then its muzzles
+void UpdateEnemyKind9(Enemy* e);          // skeleton, then its points
+void UpdateEnemyKind11(Enemy* e);         // skeleton, then the scroll speed
+void UpdateEnemyKind13(Enemy* e);         // skeleton, then its sway
+void UpdateEnemyKind19(Enemy* e);         // skeleton only
+void UpdateEnemyKind22(Enemy* e);         // skeleton, then its points
+void RunFormationSpawner(Enemy* e);       // 300: skeleton with the score rule as its death
+void UpdateEnemyKind400(Enemy* e);        // 400: leaves state 0, nothing more
+void RunEndingRiser(Enemy* e);            // 410: states 0 and 1 around UpdateEndingRiser
 void UpdateTripleGunship(Enemy* e);       // 2
 void UpdateEnemyKind4(Enemy* e);
 void UpdateEnemyKind6(Enemy* e);

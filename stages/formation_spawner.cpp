@@ -1,6 +1,7 @@
 // FormationSpawner (kind 300): an invisible object riding the ground scroll
 // that sends waves of TurretUnits by its formation number, one wave every 80
 // frames, and ends itself the frame after its last wave.
+#include "core/stage_state.h"
 #include "stages/enemy_kinds.h"
 #include "stages/kind_model.h"
 
@@ -85,4 +86,10 @@ void UpdateFormationSpawner(Enemy* e) {
     e->Phase = PhaseDying;
   }
   e->SlotCounterB[0] = c + 1;
+}
+
+void RunFormationSpawner(Enemy* e) {
+  // The spawner has no death of its own: the score rule and the end.
+  RunStateSkeleton(e, UpdateFormationSpawner, EndWithScoreRule);
+  if (e->Alive) e->VelY = StageState.ScrollSpeed;
 }

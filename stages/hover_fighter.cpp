@@ -121,3 +121,8 @@ void DrawSmallFighter(Enemy* e) {
   DrawEnemySprite(ImageOf(PicEmy001, k), e->TintState, e->PosX, e->PosY, 1.0, 0, 255);
   e->AnimationCounter++;
 }
+
+void UpdateHoverFighter(Enemy* e) {
+  RunStateSkeleton(e, HoverFighterStep, HoverFighterDeath);
+  if (e->Alive) PlaceHoverFighterExhausts(e);
+}

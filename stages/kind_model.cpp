@@ -155,13 +155,7 @@ int RunLargeDeath(Enemy* e, const LargeDeathRow& row) {
     e->TintState = 2;
   }
   e->ShotCollisionMode = CollideNothing;
-  if (f == 0) {
-    SweepRecord sweep;
-    ResetSweep(&sweep);
-    sweep.Active = 1;
-    sweep.Kind = SweepDeathCancel;
-    AddSweep(&sweep);
-  }
+  if (f == 0) StartSweep(SweepDeathCancel);
   if (f % 5 == 0 && f < row.ExplosionsUntil) {
     SpawnDeathBurst(e, blast, e->PosX, cy, row.DebrisDivisor);
   }

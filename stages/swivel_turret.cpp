@@ -9,6 +9,7 @@
 #include "core/enemy_bullet.h"
 #include "core/enemy_draw.h"
 #include "core/resources.h"
+#include "core/stage_state.h"
 #include "platform/platform.h"
 #include "stages/enemy_kinds.h"
 #include "stages/kind_model.h"
@@ -110,4 +111,11 @@ void DrawSwivelTurret(Enemy* e) {
                    ImageOf(PicEmy003_1, k), 1);
   SetBlendMode(BlendAlpha, 255);
   DrawEnemySprite(ImageOf(PicEmy003, k), e->TintState, e->PosX, e->PosY, 0.7, 0, 255);
+}
+
+void UpdateSwivelTurret(Enemy* e) {
+  RunStateSkeleton(e, SwivelTurretStep, SwivelTurretDeath);
+  if (!e->Alive) return;
+  e->VelY = StageState.ScrollSpeed;
+  PlaceSwivelTurretMuzzles(e);
 }

@@ -9,7 +9,7 @@
 #include "archive/archive_layer.h"
 #include "archive/file_access.h"
 #include "archive_test_support.h"
-#include "core/game_top.h"
+#include "game/game_top.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 

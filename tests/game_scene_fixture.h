@@ -13,11 +13,12 @@
 #include "core/config_file.h"
 #include "core/game_scene.h"
 #include "core/game_state.h"
-#include "core/game_top.h"
 #include "core/object_lists.h"
 #include "core/player.h"
 #include "core/resources.h"
+#include "core/screen_frame.h"
 #include "core/stage_state.h"
+#include "game/game_top.h"
 #include "platform/platform.h"
 #include "tests/scratch_folder.h"
 

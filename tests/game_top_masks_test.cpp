@@ -9,8 +9,9 @@
 
 #include "core/config_file.h"
 #include "core/game_state.h"
-#include "core/game_top.h"
+#include "game/game_top.h"
 #include "menus/menu_frame.h"
+#include "menus/screens.h"
 #include "platform/platform.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/config_file.h"
 #include "core/game_scene.h"
-#include "core/game_top.h"
+#include "game/game_top.h"
 #include "core/progress_file.h"
 #include "game_scene_fixture.h"
 #include "menu_draw_rows.h"

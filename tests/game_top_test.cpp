@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "core/game_top.h"
+#include "core/screen_frame.h"
+#include "game/game_top.h"
 #include "platform/platform.h"
 
 namespace {

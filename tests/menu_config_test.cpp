@@ -1,7 +1,7 @@
 // The configuration screen on a scripted pad: button assignment with swap,
 // the cursor and value repeats, SE clamping, the two resets, and when the
 // settings are written.
-#include "core/game_top.h"
+#include "menus/screens.h"
 #include "tests/menu_test_support.h"
 
 namespace {

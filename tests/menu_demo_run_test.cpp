@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "core/game_top.h"
+#include "game/game_top.h"
 #include "core/object_lists.h"
 #include "core/panel.h"
 #include "core/replay_file.h"

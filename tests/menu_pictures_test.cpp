@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_top.h"
+#include "game/game_top.h"
 #include "menu_draw_rows.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/config_file.h"
 #include "core/game_scene.h"
 #include "core/game_state.h"
-#include "core/game_top.h"
+#include "game/game_top.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
 

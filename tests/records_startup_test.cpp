@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/config_file.h"
-#include "core/game_top.h"
 #include "core/progress_file.h"
 #include "core/score_file.h"
+#include "game/game_top.h"
 #include "tests/records_fixture.h"
 
 namespace {

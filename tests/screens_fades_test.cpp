@@ -1,6 +1,5 @@
 // Every screen's own fades: which way each one runs, in which colour and at
 // which step, for each way in and out of the screen.
-#include "core/game_top.h"
 #include "screens_fixture.h"
 
 namespace {

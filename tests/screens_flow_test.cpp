@@ -1,7 +1,7 @@
 // After a run, through the scene loop: the splash, the name entry, the
 // result with its replay save and the ranking, on one scripted pad; and a
 // practice run's way from the name entry back to the practice stage select.
-#include "core/game_top.h"
+#include "game/game_top.h"
 #include "screens_fixture.h"
 
 namespace {

@@ -188,17 +188,11 @@ int main(int argc, char** argv) {
     }
   }
   std::error_code ec;
-  const std::filesystem::path data = std::filesystem::absolute(dir, ec) / "data";
-  if (!std::filesystem::is_directory(data)) {
+  const std::filesystem::path root = MakeScratchRoot(dir, "kestrin_bench_");
+  if (root.empty()) {
     std::fprintf(stderr, "kestrin-bench: no data folder in %s\n", dir.c_str());
     return 2;
   }
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("kestrin_bench_" + std::to_string(getpid()));
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root / "file");
-  std::filesystem::create_directories(root / "replay");
-  std::filesystem::create_directory_symlink(data, root / "data");
 
   if (!windowSegment.empty()) {
     const int rc = RunWindow(windowSegment, windowSeconds, root);

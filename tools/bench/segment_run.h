@@ -21,7 +21,6 @@
 #include "archive/file_access.h"
 #include "core/game_scene.h"
 #include "core/game_state.h"
-#include "core/game_top.h"
 #include "core/player.h"
 #include "core/resources.h"
 #include "core/stage_state.h"
@@ -29,6 +28,8 @@
 #include "core/config_file.h"
 #include "core/progress_file.h"
 #include "core/score_file.h"
+#include "core/screen_frame.h"
+#include "game/game_top.h"
 #include "platform/platform.h"
 
 namespace segment_run {
@@ -40,6 +41,7 @@ struct RunStart {
   int Difficulty;   // 0 HEAVEN, 1 ORIGINAL, 2 HELL
   int Practice;     // practice start, 0 for none
   int Input;        // InputKind
+  int Ship = 0;     // ship type 0..4
 };
 
 // Title page, into the menu, down through the rows and back, into mode select
@@ -79,6 +81,22 @@ inline bool LoadGameData(bool window = false) {
   return true;
 }
 
+// The scratch folder of a tool's runs (`prefix` and the process id, under the
+// temporary folder) with file/, replay/ and a link to GAMEDIR's data/; an
+// empty path when GAMEDIR holds no data/.
+inline std::filesystem::path MakeScratchRoot(const std::string& gameDir, const std::string& prefix) {
+  std::error_code ec;
+  const std::filesystem::path data = std::filesystem::absolute(gameDir, ec) / "data";
+  if (!std::filesystem::is_directory(data)) return {};
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / (prefix + std::to_string(getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "file");
+  std::filesystem::create_directories(root / "replay");
+  std::filesystem::create_directory_symlink(data, root / "data");
+  return root;
+}
+
 // A folder of its own for the saved files a run writes, beside the shared data.
 inline void EnterRunFolder(const std::filesystem::path& root, const std::string& name) {
   const std::filesystem::path dir = root / name;
@@ -111,7 +129,7 @@ inline void PlayRun(const RunStart& s, int frames, const RunHooks& hooks) {
   }
   SetFrameHooks(hooks.OnFrame, hooks.OnFlip);
   DifficultyMode = s.Difficulty;
-  SelectedShip = 0;
+  SelectedShip = s.Ship;
   PracticeRun = s.Practice != 0 ? 1 : 0;
   PracticeStart = s.Practice;
   ChangeScene(s.Scene);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_top.h"
+#include "game/game_top.h"
 #include "platform/platform.h"
 #include "tools/shots/shots.h"
 

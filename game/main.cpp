@@ -1,3 +1,3 @@
-#include "core/game_top.h"
+#include "game/game_top.h"
 
 int main(int, char**) { return GameMain(); }

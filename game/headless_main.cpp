@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/game_top.h"
 #include "core/headless_status.h"
+#include "game/game_top.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,4 +1,6 @@
-#include "core/game_top.h"
+// The game top: the program's entry, everything set up before the first
+// scene, and the scene loop that runs one screen a turn.
+#include "game/game_top.h"
 
 #include <cstdio>
 
@@ -11,14 +13,9 @@
 #include "core/progress_file.h"
 #include "core/resources.h"
 #include "core/score_file.h"
+#include "core/screen_frame.h"
 #include "menus/screens.h"
 #include "platform/platform.h"
-
-int LastFrameEnd = 0;
-int FpsWindowStart = 0;
-float FpsFrameCount = 0.0f;
-float FpsValue = 0.0f;
-int FpsShown = 0;
 
 namespace {
 
@@ -48,16 +45,6 @@ void EndDataLayers() {
   ChangeCurrentDir(StartFolder);
   TerminateArchiveLayer();
 }
-
-}  // namespace
-
-// Escape quits and Space returns to the title, in every screen.
-void CheckQuitKeys() {
-  if (IsKeyDown(KeyEscape) == 1) ChangeScene(SceneQuit);
-  if (IsKeyDown(KeySpace) == 1) ChangeScene(SceneTitle);
-}
-
-namespace {
 
 void RunSceneTurn() {
   switch (CurrentScene) {
@@ -138,59 +125,4 @@ void RunSceneLoop() {
     RunSceneTurn();
     if (CurrentScene == SceneQuit) break;
   }
-}
-
-void ConfigScene() {
-  ClearConfigState();
-  LoadConfig();
-  for (int& c : InputHoldCounters) c = 0;
-  UpdateWallUnlocks();
-  SceneState = 0;
-  while (PumpMessages() == 0) {
-    ClearScreen();
-    UpdateConfigScreen();
-    CheckQuitKeys();
-    SetBlendMode(BlendAlpha, 150);
-    DrawImageRotated(320, 240, 1.0, 0.0, TitleBackImage, 1, 0, 0);
-    SetBlendMode(BlendAlpha, 255);
-    DrawConfigScreen();
-    DrawSidePanels();
-    FlipScreen();
-    if (CurrentScene != SceneConfig) {
-      SaveConfig();
-      LoadConfig();
-      for (int i = 0; i < 5; i++) ButtonMasks[i] = Config[i];
-      break;
-    }
-  }
-  for (int& c : InputHoldCounters) c = 0;
-}
-
-void DrawSidePanels() {
-  int wall = Config[ConfigWall];
-  if (wall < 0 || wall > 7) wall = 0;
-  DrawImageRegion(0, 0, 0, 0, 140, 480, WallImages[wall], 0);
-  DrawImageRegion(500, 0, 500, 0, 140, 480, WallImages[wall], 0);
-}
-
-void UpdateFps() {
-  FpsFrameCount += 1.0f;
-  int elapsed = LastFrameEnd - FpsWindowStart;
-  if (elapsed > 1000) {
-    FpsValue = FpsFrameCount / static_cast<float>(elapsed) * 1000.0f;
-    FpsWindowStart = LastFrameEnd;
-    FpsFrameCount = 0.0f;
-  }
-}
-
-void DrawFps() {
-  FpsShown = static_cast<int>(FpsValue);
-  SetBlendMode(BlendAlpha, 255);
-  DrawImage(508, 460, GlyphTable['F'], 1);
-  DrawImage(520, 460, GlyphTable['P'], 1);
-  DrawImage(532, 460, GlyphTable['S'], 1);
-  SetBlendMode(BlendAlpha, 255);
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", FpsShown);
-  DrawTextRight(text, 452, 460, 255, 0, 0);
 }

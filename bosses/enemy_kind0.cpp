@@ -1,8 +1,9 @@
 // Kind 0: a boss-like target that nothing in the game spawns. It stands
-// still and fires the stage-4 boss's fourth pattern (the enemy update runs
-// that and places its points); its death is here.
+// still and fires the stage-4 boss's fourth pattern from the stage-4 boss's
+// points.
 #include <cmath>
 
+#include "bosses/boss_operations.h"
 #include "core/angles.h"
 #include "core/effect.h"
 #include "core/enemy_draw.h"
@@ -10,7 +11,12 @@
 #include "core/panel.h"
 #include "core/resources.h"
 #include "platform/platform.h"
-#include "stages/enemy_kinds.h"
+
+namespace {
+
+void RunKind0Step(Enemy* e) { Stage4BossPattern4(e); }
+
+}  // namespace
 
 // Its ring of medals is made of items of the medal kind: the explosion's number
 // as their kind would make items neither drawn nor worth anything.
@@ -36,4 +42,11 @@ void DrawEnemyKind0(Enemy* e) {
   DrawEnemySprite(ImageOf(PicEmy250, (e->AnimationCounter / 8) % 4), e->TintState, e->PosX, e->PosY,
                   1.0, 0.0, 255);
   e->AnimationCounter++;
+}
+
+void UpdateEnemyKind0(Enemy* e) {
+  RunStateSkeleton(e, RunKind0Step, EnemyKind0Death);
+  if (!e->Alive) return;
+  Stage4BossPlaceAnchors(e);
+  Stage4BossPlaceMuzzles(e);
 }
