@@ -1,5 +1,5 @@
-// What the enemy manager calls of the mid-bosses and bosses. Each takes the
-// record it acts on; the enemy pass calls it once per frame by the kind.
+// What the enemy pass calls of the mid-bosses and bosses, through the kinds'
+// rows (game/enemy_kind_rows.cpp). Each takes the record it acts on.
 #pragma once
 
 #include "core/enemy.h"

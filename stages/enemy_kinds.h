@@ -1,8 +1,8 @@
-// What the enemy manager calls of the regular enemy kinds and special objects.
-// Each takes the record it acts on. Every kind has one update a frame that
-// runs its whole case; the kinds built on the state skeleton (RunStateSkeleton)
-// give it their Step for state 1 and their Death for states 2 and 10, then do
-// their per-frame work below.
+// What the enemy pass calls of the regular enemy kinds and special objects,
+// through the kinds' rows (game/enemy_kind_rows.cpp). Each takes the record it
+// acts on. Every kind has one update a frame that runs its whole case; the
+// kinds built on the state skeleton (RunStateSkeleton) give it their Step for
+// state 1 and their Death for states 2 and 10, then do their per-frame work.
 #pragma once
 
 #include "core/enemy.h"
