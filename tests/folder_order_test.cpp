@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,9 +30,17 @@ const FolderRule FolderRules[] = {
 // The folder a line's project include names ("core" for #include "core/x.h"),
 // or "" for any other line.
 std::string IncludedFolder(const std::string& line) {
-  static const std::regex include(R"(^\s*#\s*include\s*"([^"/]+)/)");
-  std::smatch m;
-  return std::regex_search(line, m, include) ? m[1].str() : std::string();
+  // Plain scanning: <regex> trips GCC 12's uninitialised-use warning under the sanitizers.
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return "";
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || line[i] != '"') return "";
+  const size_t start = i + 1;
+  const size_t end = line.find_first_of("\"/", start);
+  if (end == std::string::npos || line[end] != '/' || end == start) return "";
+  return line.substr(start, end - start);
 }
 
 struct FolderScan {
