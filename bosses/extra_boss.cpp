@@ -145,19 +145,7 @@ void RunChase(Enemy* e) {
   const int r = e->ChaseLevel == 28 ? 3 : 2;
   e->Param1 = r;
   const double a = DegreesOf(PlayerAimX - e->PosX, PlayerAimY - e->PosY);
-  double h = e->TurretAngle[0];
-  if (h < 0) h += 360;
-  const double d = a - h;
-  const int span = static_cast<int>(std::fabs(d));
-  double next = h;
-  if (span < 180) {
-    if (d < 0) next = std::max(a, h - r);
-    if (d > 0) next = std::min(a, h + r);
-  } else {
-    next = d > 0 ? h - r : h + r;
-  }
-  if (next >= 360) next -= 360;
-  e->TurretAngle[0] = std::trunc(next);
+  e->TurretAngle[0] = TurnWholeDegreesToward(e->TurretAngle[0], a, r);
   if (e->MoveFrames % 100 == 1 && e->ChaseLevel < 28) e->ChaseLevel++;
   const double speed = 1 + 0.1 * e->ChaseLevel;
   e->VelX = std::cos(e->TurretAngle[0] * RadPerDegree) * speed;

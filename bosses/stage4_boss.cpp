@@ -76,19 +76,7 @@ void DrawGlow(int frame, double x, double y) {
 }  // namespace
 
 void TurnHeadingToward(Enemy* e, double target, double step) {
-  double f = e->Facing;
-  if (f < 0) f += 360;
-  const double d = target - f;
-  const int span = static_cast<int>(std::fabs(d));
-  double result = f;
-  if (span < 180) {
-    if (d < 0) result = std::fmax(target, f - step);
-    if (d > 0) result = std::fmin(target, f + step);
-  } else {
-    result = d > 0 ? f - step : f + step;
-  }
-  if (result >= 360) result -= 360;
-  e->Facing = std::trunc(result);
+  e->Facing = TurnWholeDegreesToward(e->Facing, target, step);
 }
 
 void Stage4BossPlaceAnchors(Enemy* e) {

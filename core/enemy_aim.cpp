@@ -103,3 +103,19 @@ int StepTowardClamped(double* xs, double* ys, double* angles, double targetX, do
   }
   return 0;
 }
+
+double TurnWholeDegreesToward(double heading, double target, double step) {
+  double f = heading;
+  if (f < 0) f += 360;
+  const double d = target - f;
+  const int span = static_cast<int>(std::fabs(d));
+  double result = f;
+  if (span < 180) {
+    if (d < 0) result = std::fmax(target, f - step);
+    if (d > 0) result = std::fmin(target, f + step);
+  } else {
+    result = d > 0 ? f - step : f + step;
+  }
+  if (result >= 360) result -= 360;
+  return std::trunc(result);
+}

@@ -11,6 +11,9 @@ void DropOwnItems(Enemy* enemy);
 void DropItemsAround(Enemy* enemy, unsigned n, int spread);
 // Degrees (-180..180) from (x, y) to the player's aim point.
 double AngleToPlayer(double x, double y);
+// A heading (degrees) turned toward a target by at most `step` the shorter
+// way round, kept in whole degrees within 0..360.
+double TurnWholeDegreesToward(double heading, double target, double step);
 // The angle snapped to 12 or 24 directions; other angles and counts unchanged.
 double SnapAngle(int directions, double angle);
 // Moves a chain of eight points (point 7 the root) toward a target within a
