@@ -237,32 +237,14 @@ FrameModel BossPattern1(int m, Enemy* e) {
   };
 }
 
-Shots RingBurst(int m, bool second) {
-  struct Rings {
-    int N;
-    std::vector<double> First, Second;
-  };
-  const Rings light = {20, {1.0, 1.6, 3.0}, {2.4, 3.0, 4.4}};
-  const Rings original = {30, {1.4, 2.0, 3.4}, {3.4, 4.0, 5.4}};
-  const Rings hell = {35, {1.4, 2.0, 3.4, 1.6, 2.2, 3.6}, {3.4, 4.0, 5.4, 3.6, 4.2, 5.6}};
-  const Rings& r = HeavenOrAccel(m) ? light : Hell(m) ? hell : original;
-  const std::vector<double>& speeds = second ? r.Second : r.First;
-  Shots s;
-  for (size_t i = 0; i < speeds.size(); i++) {
-    const bool b = i % 3 == 1;   // a, b, a (, a, b, a)
-    Add(s, Ring(b ? 13 : 12, r.N, b ? 0 : 180.0 / r.N, speeds[i]));
-  }
-  return s;
-}
-
 FrameModel BossPattern2(int m, Enemy* e) {
   auto first = std::make_shared<int>(0);
   return [=](int c) {
     if (c == 0) {
       *first = 2 + Draw(1);
-      return From(e, *first, RingBurst(m, false));
+      return From(e, *first, Stage1BossRingBurst(m, false));
     }
-    if (c == 40) return From(e, *first == 2 ? 3 : 2, RingBurst(m, true));
+    if (c == 40) return From(e, *first == 2 ? 3 : 2, Stage1BossRingBurst(m, true));
     return Shots{};
   };
 }

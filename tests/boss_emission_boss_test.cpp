@@ -45,20 +45,6 @@ Shots RealFan(int type, double n, double step, double c, double speed) {
 // ---- stage 1 ---------------------------------------------------------------
 
 TEST_F(BossFirstVolleys, Stage1) {
-  auto pattern2 = [](int m, bool second) {
-    struct Rings { int N; std::vector<double> First, Second; };
-    const Rings light = {20, {1.0, 1.6, 3.0}, {2.4, 3.0, 4.4}};
-    const Rings original = {30, {1.4, 2.0, 3.4}, {3.4, 4.0, 5.4}};
-    const Rings hell = {35, {1.4, 2.0, 3.4, 1.6, 2.2, 3.6}, {3.4, 4.0, 5.4, 3.6, 4.2, 5.6}};
-    const Rings& r = HeavenOrAccel(m) ? light : Hell(m) ? hell : original;
-    const std::vector<double>& speeds = second ? r.Second : r.First;
-    Shots s;
-    for (size_t i = 0; i < speeds.size(); i++) {
-      const bool b = i % 3 == 1;   // a, b, a, a, b, a
-      Add(s, Ring(b ? 13 : 12, r.N, b ? 0 : 180.0 / r.N, speeds[i]));
-    }
-    return s;
-  };
   auto pattern3 = [](int m, Enemy* e, int volley) {
     const double r4 = AimFrom(e, 4);
     const double up = 0.5 * volley;
@@ -134,9 +120,9 @@ TEST_F(BossFirstVolleys, Stage1) {
          return s;
        }},
       {"pattern 2 first burst", Stage1BossHost, Call(Stage1BossPattern2), Any, 0, At(0),
-       [=](int m, Enemy*, const Volley&) { return pattern2(m, false); }},
+       [=](int m, Enemy*, const Volley&) { return Stage1BossRingBurst(m, false); }},
       {"pattern 2 second burst", Stage1BossHost, Call(Stage1BossPattern2), Any, 1, At(40),
-       [=](int m, Enemy*, const Volley&) { return pattern2(m, true); }},
+       [=](int m, Enemy*, const Volley&) { return Stage1BossRingBurst(m, true); }},
       {"pattern 3", Stage1BossHost, Call(Stage1BossPattern3), Any, 0, At(0),
        [=](int m, Enemy* e, const Volley&) { return pattern3(m, e, 0); }},
       {"pattern 3, second volley", Stage1BossHost, Call(Stage1BossPattern3), Any, 1, At(3),

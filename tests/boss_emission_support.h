@@ -55,6 +55,25 @@ inline Shots Ring(int type, int n, double base, double speed) {
   for (int k = 1; k <= n; k++) s.push_back({type, base + 360.0 / n * k, speed});
   return s;
 }
+// The stage-1 boss's ring bursts (pattern 2) by mode: rings of types 12, 13,
+// 12 (twice over in HELL), the 12s turned half a step; the second burst faster.
+inline Shots Stage1BossRingBurst(int m, bool second) {
+  struct Rings {
+    int N;
+    std::vector<double> First, Second;
+  };
+  const Rings light = {20, {1.0, 1.6, 3.0}, {2.4, 3.0, 4.4}};
+  const Rings original = {30, {1.4, 2.0, 3.4}, {3.4, 4.0, 5.4}};
+  const Rings hell = {35, {1.4, 2.0, 3.4, 1.6, 2.2, 3.6}, {3.4, 4.0, 5.4, 3.6, 4.2, 5.6}};
+  const Rings& r = HeavenOrAccel(m) ? light : Hell(m) ? hell : original;
+  const std::vector<double>& speeds = second ? r.Second : r.First;
+  Shots s;
+  for (size_t i = 0; i < speeds.size(); i++) {
+    const bool b = i % 3 == 1;   // a, b, a (, a, b, a)
+    Add(s, Ring(b ? 13 : 12, r.N, b ? 0 : 180.0 / r.N, speeds[i]));
+  }
+  return s;
+}
 inline Shots Times(int count, const Shots& s) {
   Shots out;
   for (int i = 0; i < count; i++) Add(out, s);
